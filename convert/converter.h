@@ -1,0 +1,52 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "convert/formats.h"
+#include "corrections/choices.h"
+#include "xcf/identification.h"
+#include "xcf/sections.h"
+
+namespace vxcf {
+
+class TextLines;
+
+// Every choice a conversion reads, by item index as on the window.
+struct ConversionOptions {
+    std::string dataform = "default/custom"; // any text; only the six names add headers
+    FieldDelimiter delimiter = FieldDelimiter::Tab;
+    DecimalSeparator decimal = DecimalSeparator::Dot;
+    PhaseHandling phase = PhaseHandling::Remove;
+    CorrectionChoice corrections;
+    bool micInfo = false;
+    Prefix prefix = Prefix::Semicolon;
+};
+
+// The eight value texts of the format summary after a conversion.
+struct Summary {
+    std::string Label7;                 // the format name
+    std::optional<std::string> Label18; // header-line count; unset for an unknown format
+    std::string Label44;                // frequency response
+    std::string Label19;                // protector
+    std::string Label45;                // delimiter
+    std::string Label46;                // phase
+    std::string Label47;                // decimal separator
+    std::string Label26;                // phantom power (long text once a row ran)
+};
+
+struct Conversion {
+    SectionIndex index;
+    Identification ident;
+    Summary summary;
+    std::string output;    // the destination file's bytes: CR LF after every line
+    std::size_t lines = 0; // lines in `output`
+    std::size_t rows = 0;  // data lines among them
+};
+
+// Converts the source file's lines. Raises Error (with the 1-based line of
+// a bad row) and then leaves `out` as far as it got: the header lines and
+// the rows before the bad one.
+void convert(const TextLines& source, const ConversionOptions& options, Conversion& out);
+
+} // namespace vxcf

@@ -1,0 +1,24 @@
+#pragma once
+// The correction choices, numbered as the items of their option groups.
+
+namespace vxcf {
+
+enum class FieldType { Free = 0, Diffuse = 1, Trv60 = 2 };
+enum class Protector { None = 0, Gx30 = 1 };
+enum class PhantomLoad {
+    P48_6k8_OpenCircuit = 0,
+    P48_6k8_Rin2k4 = 1,
+    P48_6k8_Rin1k = 2, // the calibration condition itself: no correction
+    P48_6k8_Rin680R = 3,
+    P48_6k8_Rin330R = 4,
+    P24_1k2_OpenCircuit = 5,
+    P12_k68_OpenCircuit = 6,
+};
+
+struct CorrectionChoice {
+    FieldType field = FieldType::Free;
+    Protector protector = Protector::None;
+    PhantomLoad phantom = PhantomLoad::P48_6k8_Rin1k;
+};
+
+} // namespace vxcf

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace vxcf {
+
+// Fixed-point text with exactly two decimals in which every corrected
+// magnitude is written: 1.005 gives 1.01, -0.001 gives 0.00. Rounding works
+// on the 17-significant-digit decimal string of the value (see the .cpp).
+std::string twoDecimalText(double v);
+void appendTwoDecimal(std::string& out, double v);
+
+} // namespace vxcf

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vxcf {
+
+class TextLines;
+struct SectionIndex;
+
+// The four values that loading shows: field 2 of head lines 1 and 2,
+// device line 3 and capsule line 4.
+struct HeadValues {
+    std::string VERSION;
+    std::string CHECK; // the stored checksum
+    std::string MICser;
+    std::string CAPser;
+};
+HeadValues readHeadValues(const TextLines& lines, const SectionIndex& index);
+
+// The checksum of a file: the magnitudes of every row from `frdPos` on are
+// summed in extended precision, the two serial numbers added, the total
+// times 100 written with 15 significant digits, read as a signed 32-bit
+// integer and written in upper-case hex. Raises the invalid-float error of a
+// bad magnitude or serial, or the invalid-integer error of a total that is
+// not a whole 32-bit number.
+std::string computeChecksum(const TextLines& lines, std::size_t frdPos,
+                            std::string_view micSer, std::string_view capSer);
+
+// Building blocks of computeChecksum, exposed for tests.
+std::string generalText15(long double value); // "300135", "12300.5", "1E15"
+std::string hex32(std::int32_t value);        // "49467", "FFFFFFFB"
+
+// The text shown when the stored and computed checksums differ (the parts
+// are separated by carriage returns only).
+std::string checksumMismatchMessage(std::string_view computedHex);
+
+// Everything loading learns of a file.
+struct ChecksumCheck {
+    HeadValues head;
+    std::string computed;
+    bool valid() const { return computed == head.CHECK; }
+};
+ChecksumCheck checkFile(const TextLines& lines, const SectionIndex& index);
+
+} // namespace vxcf
