@@ -36,6 +36,8 @@ struct Summary {
 };
 
 struct Conversion {
+    bool identified = false; // `index` and `ident` were read (the first stage ran)
+    bool summarised = false; // `summary` was written from the options
     SectionIndex index;
     Identification ident;
     Summary summary;

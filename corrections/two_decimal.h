@@ -9,4 +9,8 @@ namespace vxcf {
 std::string twoDecimalText(double v);
 void appendTwoDecimal(std::string& out, double v);
 
+// The same text computed from the exact decimal expansion every time; the
+// fast path above must agree with it (tests compare the two).
+std::string twoDecimalTextExact(double v);
+
 } // namespace vxcf

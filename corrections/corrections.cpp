@@ -1,0 +1,110 @@
+#include "corrections/corrections.h"
+
+#include <array>
+#include <cmath>
+
+#include "corrections/models.h"
+#include "corrections/power.h"
+#include "corrections/two_decimal.h"
+#include "xcf/error.h"
+
+namespace vxcf {
+namespace {
+
+using namespace models;
+
+struct Mmf {
+    double a, b, c, d;
+};
+
+// Indexed by PhantomLoad; the 1k item has no curve.
+constexpr std::array<Mmf, 7> kMmf = {{
+    {P48ocMMFa, P48ocMMFb, P48ocMMFc, P48ocMMFd},
+    {P482k4MMFa, P482k4MMFb, P482k4MMFc, P482k4MMFd},
+    {0, 0, 0, 0},
+    {P48680RMMFa, P48680RMMFb, P48680RMMFc, P48680RMMFd},
+    {P48330RMMFa, P48330RMMFb, P48330RMMFc, P48330RMMFd},
+    {P24ocMMFa, P24ocMMFb, P24ocMMFc, P24ocMMFd},
+    {P12ocMMFa, P12ocMMFb, P12ocMMFc, P12ocMMFd},
+}};
+
+// A corrected value is stored as a double; one that does not fit is an error,
+// never an infinity in the file.
+double stored(long double value) {
+    double d = static_cast<double>(value);
+    if (std::isnan(d)) throw Error("Invalid floating point operation");
+    if (std::isinf(d)) throw Error("Floating point overflow");
+    return d;
+}
+
+// (c1 f + c0) + c2 f^2 + c3 f^3 + ..., in this order of summation.
+template <std::size_t N> long double polynomial(const std::array<double, N>& c, double f) {
+    long double lf = f;
+    long double sum = static_cast<long double>(c[1]) * lf + c[0];
+    for (std::size_t i = 2; i < N; ++i)
+        sum += static_cast<long double>(c[i]) * powerRule(lf, static_cast<long double>(i));
+    return sum;
+}
+
+} // namespace
+
+bool hasMmfCurve(PhantomLoad item) { return item != PhantomLoad::P48_6k8_Rin1k; }
+
+long double phantomCorrection(PhantomLoad item, double f) {
+    const Mmf& m = kMmf[static_cast<std::size_t>(item)];
+    long double p = powerRule(f, m.d);
+    long double numerator = static_cast<long double>(m.c) * p + static_cast<long double>(m.b) * m.a;
+    long double denominator = p + m.b;
+    return numerator / denominator;
+}
+
+long double diffuseFieldPolynomial(double f) {
+    return polynomial(std::array<double, 6>{PolyA, PolyB, PolyC, PolyD, PolyE, PolyF}, f);
+}
+
+long double trv60Polynomial(double f) {
+    return polynomial(std::array<double, 5>{POLYa2, POLYb2, POLYc2, POLYd2, POLYe2}, f);
+}
+
+long double gx30Polynomial(double f) {
+    return polynomial(std::array<double, 5>{PolyAG30, PolyBG30, PolyCG30, PolyDG30, PolyEG30}, f);
+}
+
+CorrectedMagnitude correctMagnitude(const CorrectionChoice& choice, double freq, double magn) {
+    if (freq <= kThresholdHz) {
+        // Phantom-power step; the field-type and windscreen steps leave these rows alone.
+        if (!hasMmfCurve(choice.phantom)) return {};
+        return {true, stored(magn + phantomCorrection(choice.phantom, freq))};
+    }
+    double magnO = magn;
+    switch (choice.field) {
+    case FieldType::Free: break;
+    case FieldType::Diffuse: magnO = stored(diffuseFieldPolynomial(freq) + magn); break;
+    case FieldType::Trv60: magnO = stored(trv60Polynomial(freq) + magn); break;
+    }
+    if (choice.protector == Protector::Gx30) return {true, stored(gx30Polynomial(freq) + magnO)};
+    return {true, magnO};
+}
+
+void appendCorrectedMagnitude(std::string& out, const CorrectionChoice& choice, double freq,
+                              double magn, std::string_view magnStr) {
+    CorrectedMagnitude m = correctMagnitude(choice, freq, magn);
+    if (m.corrected) appendTwoDecimal(out, m.value);
+    else out.append(magnStr);
+}
+
+const char* phantomShortText(PhantomLoad item) {
+    static constexpr std::array<const char*, 7> texts = {
+        "P48 6k8 oc", "P48 6k8 2k4", "P48 6k8 1k", "P48 6k8 680R",
+        "P48 6k8 330R", "P24 1k2 oc", "P12 k68 oc"};
+    return texts[static_cast<std::size_t>(item)];
+}
+
+const char* phantomRowText(PhantomLoad item) {
+    static constexpr std::array<const char*, 7> texts = {
+        "P48 6k8 open circuit", "P48 6k8 2k4", "P48 6k8 1k", "P48 6k8 680R",
+        "P48 6k8 330R", "P24 1k2 open circuit", "P12 680R open circuit"};
+    return texts[static_cast<std::size_t>(item)];
+}
+
+} // namespace vxcf
