@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "convert/converter.h"
+#include "xcf/error.h"
+#include "xcf/text_lines.h"
+#include "xcf_builder.h"
+
+using namespace vxcf;
+using vxcf::test::XcfBuilder;
+
+namespace {
+
+Conversion run(const XcfBuilder& b, const ConversionOptions& o) {
+    Conversion c;
+    convert(TextLines::fromBytes(b.text()), o, c);
+    return c;
+}
+
+ConversionOptions preset(const char* format) {
+    ConversionOptions o;
+    o.dataform = format;
+    const FormatPreset* p = presetFor(format);
+    o.delimiter = p->delimiter;
+    o.decimal = p->decimal;
+    o.phase = p->phase;
+    return o;
+}
+
+XcfBuilder twoRows() {
+    XcfBuilder b;
+    b.check = "0";
+    b.rows = {"100.00;-0.153;2.41", "1000.00;0.118;-1.27;"};
+    return b;
+}
+
+} // namespace
+
+TEST(Converter, RowLayouts) {
+    struct Case {
+        FieldDelimiter delimiter;
+        DecimalSeparator decimal;
+        PhaseHandling phase;
+        const char* row;
+        const char* expected;
+    };
+    using D = FieldDelimiter;
+    using S = DecimalSeparator;
+    using P = PhaseHandling;
+    const Case cases[] = {
+        {D::Tab, S::Dot, P::Remove, "20;0.5;1.1", "20\t0.5"},
+        {D::Space, S::Dot, P::Zero, "20;0.5;1.1", "20 0.5 0.00"},
+        {D::Semicolon, S::Comma, P::Zero, "20;0.5;1.1", "20;0,5;0,00"},
+        {D::DoubleSpace, S::Dot, P::Add, "20.00;0.5", "20.00  0.5  "}, // empty phase column
+        {D::Semicolon, S::Comma, P::Add, "1000.5;0.5;1.25;x;y", "1000,5;0,50;1,25"},
+        {D::Tab, S::Dot, P::Add, "  20 ; 0.5 ;a.b", "  20 \t 0.5 \ta.b"},
+    };
+    for (const Case& c : cases) {
+        XcfBuilder b;
+        b.check = "0";
+        b.rows = {c.row};
+        ConversionOptions o;
+        o.dataform = "frd-file"; // no header lines
+        o.delimiter = c.delimiter;
+        o.decimal = c.decimal;
+        o.phase = c.phase;
+        EXPECT_EQ(run(b, o).output, std::string(c.expected) + "\r\n") << c.row;
+    }
+}
+
+TEST(Converter, CommaLeavesHeaderLinesAlone) {
+    ConversionOptions o = preset("Arta");
+    o.decimal = DecimalSeparator::Comma;
+    EXPECT_EQ(run(twoRows(), o).output, "* Arta calibration file\r\n* Microphone sensitivity 12.45 mV\r\n"
+                                        "* Freq  dB   (Phase)\r\n100,00  -0,153\r\n1000,00  0,12\r\n");
+}
+
+TEST(Converter, MicInfoPrefixesAndSummaries) {
+    ConversionOptions o = preset("default/custom");
+    o.micInfo = true;
+    o.prefix = Prefix::None;
+    EXPECT_EQ(run(twoRows(), o).output.substr(0, 9), " Vorlant ");
+    o.prefix = Prefix::Asterisk;
+    o.corrections = {FieldType::Diffuse, Protector::Gx30, PhantomLoad::P48_6k8_OpenCircuit};
+    Conversion c = run(twoRows(), o);
+    EXPECT_EQ(c.output.substr(0, c.output.find("\r\n")),
+              "* Vorlant MIC-A1 w/ CAP-7| sensitivity [mV]12.45|diffusefield|GX-30|P48 6k8 oc");
+    EXPECT_EQ(c.summary.Label26, "P48 6k8 open circuit"); // the long text once rows ran
+    EXPECT_EQ(c.summary.Label18, "0");
+    o.micInfo = false;
+    o.dataform = "Smaart"; // the MICinfo line belongs to default/custom alone
+    o.micInfo = true;
+    EXPECT_EQ(run(twoRows(), o).output.substr(0, 24), ";Smaart calibration file");
+}
+
+TEST(Converter, SummaryLabels) {
+    ConversionOptions o = preset("RT-capture");
+    o.corrections = {FieldType::Trv60, Protector::None, PhantomLoad::P12_k68_OpenCircuit};
+    Conversion c = run(twoRows(), o);
+    EXPECT_EQ(c.summary.Label7, "RT-capture");
+    EXPECT_EQ(c.summary.Label18, "1");
+    EXPECT_EQ(c.summary.Label44, "TRV60");
+    EXPECT_EQ(c.summary.Label19, "no Windscreen");
+    EXPECT_EQ(c.summary.Label45, "TAB");
+    EXPECT_EQ(c.summary.Label46, "add phase");
+    EXPECT_EQ(c.summary.Label47, "DOT");
+    EXPECT_EQ(c.summary.Label26, "P12 680R open circuit");
+
+    XcfBuilder noRows;
+    noRows.check = "0";
+    c = run(noRows, o);
+    EXPECT_EQ(c.summary.Label26, "P12 k68 oc"); // no row: the short text stays
+    EXPECT_EQ(c.output, ";Microphone sensitivity 12.45 mV\r\n");
+    EXPECT_EQ(run(noRows, preset("frd-file")).output, "");
+}
+
+TEST(Converter, UnknownFormatNameWritesNoHeaderAndLeavesTheCount) {
+    ConversionOptions o = preset("Arta");
+    o.dataform = "arta";
+    Conversion c = run(twoRows(), o);
+    EXPECT_EQ(c.output, "100.00  -0.153\r\n1000.00  0.12\r\n");
+    EXPECT_EQ(c.summary.Label7, "arta");
+    EXPECT_FALSE(c.summary.Label18.has_value());
+}
+
+TEST(Converter, BadRowStopsWithTheRowsBeforeIt) {
+    XcfBuilder b = twoRows();
+    b.rows.insert(b.rows.begin() + 1, "");
+    ConversionOptions o = preset("Arta");
+    Conversion c;
+    try {
+        convert(TextLines::fromBytes(b.text()), o, c);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "\"\" is an invalid float");
+        EXPECT_EQ(e.line(), b.lines().size() - 1);
+    }
+    EXPECT_EQ(c.output, "* Arta calibration file\r\n* Microphone sensitivity 12.45 mV\r\n"
+                        "* Freq  dB   (Phase)\r\n100.00  -0.153\r\n");
+    EXPECT_TRUE(c.identified);
+    EXPECT_EQ(c.rows, 1u);
+}
+
+TEST(Converter, FaultsInTheCorrectionsStopTheRun) {
+    XcfBuilder b;
+    b.check = "0";
+    b.rows = {"100;1.0", "-20;1.0"};
+    ConversionOptions o = preset("frd-file");
+    o.corrections.phantom = PhantomLoad::P48_6k8_OpenCircuit;
+    Conversion c;
+    EXPECT_THROW(convert(TextLines::fromBytes(b.text()), o, c), Error);
+    EXPECT_EQ(c.output, "100 1.01 0.00\r\n");
+    b.rows = {"1e308;1.0"};
+    o.corrections = {FieldType::Diffuse, Protector::Gx30, PhantomLoad::P48_6k8_OpenCircuit};
+    try {
+        convert(TextLines::fromBytes(b.text()), o, c);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+    EXPECT_EQ(c.output, "");
+}
+
+TEST(Converter, MissingMarkerIsReportedBeforeAnythingIsRead) {
+    XcfBuilder b = twoRows();
+    b.omitMarkers = {"[CALIBRATION];;"};
+    Conversion c;
+    try {
+        convert(TextLines::fromBytes(b.text()), preset("Arta"), c);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "missing section marker \"[CALIBRATION];;\"");
+    }
+    EXPECT_FALSE(c.identified);
+}
+
+TEST(Converter, LongFilesAndRepeatedRuns) {
+    XcfBuilder b;
+    b.check = "0";
+    for (int i = 0; i < 70000; ++i) b.rows.push_back(std::to_string(600 + i) + ";0.25;1");
+    ConversionOptions o = preset("Arta");
+    Conversion first = run(b, o);
+    EXPECT_EQ(first.rows, 70000u); // more lines than a 16-bit counter reaches
+    EXPECT_EQ(first.output, run(b, o).output);
+    EXPECT_NE(first.output.find("\r\n70599  0.25\r\n"), std::string::npos);
+}

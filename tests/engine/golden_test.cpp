@@ -1,0 +1,65 @@
+// The six layouts on the two-row worked example, compared byte for byte
+// with the files beside this test.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "convert/converter.h"
+#include "xcf/text_lines.h"
+
+using namespace vxcf;
+
+namespace {
+
+std::string golden(const std::string& name) {
+    std::ifstream in(std::string(VXCF_GOLDEN_DIR) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct GoldenCase {
+    const char* file;
+    const char* format;
+    // overrides of the format's preset, -1 keeps it
+    int delimiter = -1, decimal = -1, phase = -1;
+    bool micInfo = false;
+};
+
+ConversionOptions optionsFor(const GoldenCase& c) {
+    ConversionOptions o;
+    o.dataform = c.format;
+    const FormatPreset* p = presetFor(c.format);
+    o.delimiter = c.delimiter < 0 ? p->delimiter : FieldDelimiter(c.delimiter);
+    o.decimal = c.decimal < 0 ? p->decimal : DecimalSeparator(c.decimal);
+    o.phase = c.phase < 0 ? p->phase : PhaseHandling(c.phase);
+    o.micInfo = c.micInfo;
+    return o;
+}
+
+class Golden : public testing::TestWithParam<GoldenCase> {};
+
+} // namespace
+
+TEST_P(Golden, MatchesByteForByte) {
+    TextLines source = TextLines::fromFile(std::string(VXCF_GOLDEN_DIR) + "/worked-example.xcf");
+    Conversion c;
+    convert(source, optionsFor(GetParam()), c);
+    EXPECT_EQ(c.output, golden(GetParam().file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, Golden,
+    testing::Values(GoldenCase{"default-custom-micinfo.txt", "default/custom", -1, -1, -1, true},
+                    GoldenCase{"default-custom-semicolon-comma-phase.txt", "default/custom", 0, 0, 0},
+                    GoldenCase{"smaart.txt", "Smaart"}, GoldenCase{"arta.txt", "Arta"},
+                    GoldenCase{"frd-file.txt", "frd-file"}, GoldenCase{"rplusd.txt", "RplusD"},
+                    GoldenCase{"rt-capture.txt", "RT-capture"}),
+    [](const testing::TestParamInfo<GoldenCase>& info) {
+        std::string name = info.param.file;
+        name = name.substr(0, name.find('.'));
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "xcf/error.h"
+#include "xcf/text_lines.h"
+
+using vxcf::TextLines;
+
+namespace {
+std::vector<std::string> all(const TextLines& t) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < t.size(); ++i) out.emplace_back(t.line(i));
+    return out;
+}
+using Lines = std::vector<std::string>;
+} // namespace
+
+TEST(TextLines, LineBreaks) {
+    struct Case {
+        std::string bytes;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\n", {"a", ""}}, // only the last break adds no line
+        {"\n", {""}},
+        {"a\n\rb", {"a", "", "b"}},
+        {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(all(TextLines::fromBytes(c.bytes)), c.lines);
+}
+
+TEST(TextLines, ByteOrderMarks) {
+    EXPECT_EQ(all(TextLines::fromBytes("\xEF\xBB\xBF[HEAD];;\r\nx")), (Lines{"[HEAD];;", "x"}));
+    EXPECT_EQ(all(TextLines::fromBytes(std::string("\xFF\xFE[\0H\0;\0\r\0\n\0\xE9\0", 14))),
+              (Lines{"[H;", "\xC3\xA9"}));
+    EXPECT_EQ(all(TextLines::fromBytes(std::string("\xFE\xFF\0[\0H\0\n\xD8\x3D\xDE\x00", 12))),
+              (Lines{"[H", "\xF0\x9F\x98\x80"}));
+    // UTF-16 without a mark is taken as UTF-8 bytes: the NULs stay in the text
+    EXPECT_EQ(TextLines::fromBytes(std::string("[\0H\0", 4)).line(0), std::string("[\0H\0", 4));
+}
+
+TEST(TextLines, FileErrorsNameTheFile) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "vxcf_text_lines_test";
+    fs::create_directories(dir);
+    EXPECT_THROW(TextLines::fromFile(dir), vxcf::Error);
+    try {
+        TextLines::fromFile(dir / "missing.xcf");
+        FAIL();
+    } catch (const vxcf::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("missing.xcf"), std::string::npos);
+    }
+    std::ofstream(dir / "one.xcf", std::ios::binary) << "x\r\ny";
+    EXPECT_EQ(all(TextLines::fromFile(dir / "one.xcf")), (Lines{"x", "y"}));
+    EXPECT_EQ(TextLines::fromFile(dir / "one.xcf").joined("\n"), "x\ny");
+    fs::remove_all(dir);
+}
