@@ -16,7 +16,11 @@ namespace {
     std::string message;
     message.reserve(text.size() + 24);
     message += '"';
-    message += text;
+    // A NUL would end the message text early: show it as U+FFFD instead.
+    for (char c : text) {
+        if (c == '\0') message += "\xEF\xBF\xBD";
+        else message += c;
+    }
     message += "\" is an invalid ";
     message += what;
     throw Error(message);

@@ -44,6 +44,10 @@ TEST(Number, InvalidTextsNameTheFieldInQuotes) {
         EXPECT_EQ(errorOf([&] { parseFloat(text); }), '"' + std::string(text) + "\" is an invalid float");
 }
 
+TEST(Number, NulInTheFieldDoesNotCutTheMessage) {
+    EXPECT_EQ(errorOf([] { parseFloat(std::string_view("2\0x", 3)); }), "\"2\xEF\xBF\xBDx\" is an invalid float");
+}
+
 TEST(Number, ExtendedReadsTheNearest80BitValue) {
     // 0.1 in extended precision lies closer to one tenth than the double does.
     EXPECT_NE(parseExtended("0.1"), static_cast<long double>(0.1));

@@ -1,0 +1,110 @@
+// Fuzz target for the whole reading path: bytes -> lines -> section index ->
+// checksum -> every layout of the conversion, with options taken from the
+// first input bytes. Built with clang's libFuzzer, or with any compiler as a
+// replay program (replay_main.cpp) that runs the target over files and folders.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "convert/converter.h"
+#include "corrections/corrections.h"
+#include "corrections/two_decimal.h"
+#include "xcf/checksum.h"
+#include "xcf/error.h"
+#include "xcf/number.h"
+#include "xcf/sections.h"
+#include "xcf/split.h"
+#include "xcf/text_lines.h"
+
+namespace {
+
+[[noreturn]] void broken(const char* what, std::string_view detail = {}) {
+    std::fprintf(stderr, "property broken: %s: %.*s\n", what, static_cast<int>(detail.size()), detail.data());
+    std::abort();
+}
+
+// The only messages a conversion may end with.
+bool isSystemMessage(std::string_view m) {
+    auto ends = [&](std::string_view tail) {
+        return m.size() >= tail.size() && m.substr(m.size() - tail.size()) == tail;
+    };
+    return ends("\" is an invalid float") || ends("\" is an invalid integer") ||
+           m == "Invalid floating point operation" || m == "Floating point overflow" ||
+           m.starts_with("missing section marker \"");
+}
+
+void checkOutput(const vxcf::TextLines& source, const vxcf::ConversionOptions& o,
+                 const vxcf::Conversion& c) {
+    const std::string& out = c.output;
+    if (!out.empty() && !out.ends_with("\r\n")) broken("partial line in the output");
+    // Walk the data lines (the last `rows` lines) against their source rows.
+    std::size_t pos = out.size();
+    for (std::size_t r = c.rows; r-- > 0;) {
+        std::size_t begin = out.rfind("\r\n", pos - 3);
+        begin = begin == std::string::npos ? 0 : begin + 2;
+        std::string_view line(out.data() + begin, pos - 2 - begin);
+        pos = begin;
+        std::string_view row = source.line(c.index.FRDpos + r);
+        std::string freq(vxcf::rowField(row, 1));
+        std::string delim(vxcf::delimiterText(o.delimiter));
+        if (o.decimal == vxcf::DecimalSeparator::Comma)
+            for (char& ch : freq) if (ch == '.') ch = ',';
+        if (!line.starts_with(freq + delim)) broken("data line without its delimiter", line);
+        auto m = vxcf::correctMagnitude(o.corrections, vxcf::parseFloat(vxcf::rowField(row, 1)),
+                                        vxcf::parseFloat(vxcf::rowField(row, 2)));
+        if (m.corrected) {
+            if (!std::isfinite(m.value)) broken("non-finite magnitude", line);
+            std::string text = vxcf::twoDecimalText(m.value);
+            if (text != vxcf::twoDecimalTextExact(m.value)) broken("two-decimal paths disagree", text);
+            if (o.decimal == vxcf::DecimalSeparator::Comma)
+                for (char& ch : text) if (ch == '.') ch = ',';
+            std::string_view rest = line.substr(freq.size() + delim.size());
+            if (!rest.starts_with(text)) broken("magnitude column", line);
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::uint8_t a = size > 0 ? data[0] : 0, b = size > 1 ? data[1] : 0;
+    std::string bytes(reinterpret_cast<const char*>(data) + (size > 2 ? 2 : size),
+                      size > 2 ? size - 2 : 0);
+    vxcf::TextLines lines = vxcf::TextLines::fromBytes(std::move(bytes));
+    try {
+        vxcf::SectionIndex index = vxcf::scanSections(lines);
+        vxcf::checkFile(lines, index);
+    } catch (const vxcf::Error& e) {
+        if (!isSystemMessage(e.what())) broken("unexpected load error", e.what());
+    }
+    const std::string_view names[] = {"default/custom", "Arta", "frd-file", "RplusD",
+                                      "RT-capture",     "Smaart", "arta"};
+    for (std::size_t f = 0; f < std::size(names); ++f) {
+        vxcf::ConversionOptions o;
+        o.dataform = std::string(names[f]);
+        if (const vxcf::FormatPreset* p = vxcf::presetFor(names[f])) {
+            o.delimiter = p->delimiter;
+            o.decimal = p->decimal;
+            o.phase = p->phase;
+        }
+        if (a & 1) o.delimiter = vxcf::FieldDelimiter((a >> 1) % 4);
+        if (a & 8) o.decimal = vxcf::DecimalSeparator((a >> 4) & 1);
+        if (a & 32) o.phase = vxcf::PhaseHandling((a >> 6) % 3);
+        o.corrections.field = vxcf::FieldType(b % 3);
+        o.corrections.protector = vxcf::Protector((b / 3) % 2);
+        o.corrections.phantom = vxcf::PhantomLoad((b / 6 + f) % 7);
+        o.micInfo = (b & 0x80) != 0;
+        o.prefix = vxcf::Prefix((a + f) % 3);
+        vxcf::Conversion c;
+        try {
+            vxcf::convert(lines, o, c);
+        } catch (const vxcf::Error& e) {
+            if (!isSystemMessage(e.what())) broken("unexpected conversion error", e.what());
+        }
+        checkOutput(lines, o, c);
+    }
+    return 0;
+}
