@@ -1,0 +1,355 @@
+#include "cli/args.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <set>
+#include <utility>
+
+#include "convert/formats.h"
+
+namespace vxcf::cli {
+
+const char* const kHelpText =
+    R"(vorlantxcf-cli [options] FILE.xcf [FILE.xcf ...]
+  -f, --format NAME      default/custom (default), Arta, frd-file, RplusD, RT-capture, Smaart
+                         applies that format's preset of delimiter, decimal separator and phase, as choosing it in the window does
+  -o, --output PATH      the destination file (one input only); without -o and -O the result goes to standard output
+  -O, --output-dir DIR   one destination per input: DIR/<input name without .xcf>.txt
+      --delimiter semicolon|tab|space|doublespace     overrides the preset
+      --decimal comma|dot                             overrides the preset
+      --phase add|remove|zero                         overrides the preset
+      --field free|diffuse|trv60                      (default free)
+      --protector none|gx30                           (default none; gx30 with trv60 is refused, as in the window)
+      --phantom 0..6                                  the phantom-power load item (default 2, "P48 6k8 Rin 1k")
+      --micinfo                                       write the MICinfo line (default/custom only)
+      --prefix none|semicolon|asterisk                prefix of the MICinfo line (default semicolon)
+      --info                                          print the file's identification values and its checksum state, convert nothing
+  -h, --help, --version
+
+Phantom-power items: 0 "P48 6k8 open circuit", 1 "P48 6k8 Rin 2k4", 2 "P48 6k8 Rin 1k",
+3 "P48 6k8 Rin 680R", 4 "P48 6k8 Rin 330R", 5 "P24 1k2 open circuit", 6 "P12 k68 open circuit".
+Format names and option values may be written in any case.
+
+Exit status: 0 all converted; 1 a file could not be read, converted or written;
+2 usage error; 3 checksum mismatch. With several inputs the highest status.
+)";
+
+namespace {
+
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return lower(x) == lower(y); });
+}
+
+// "unknown format "x" (use one of: a, b, c)"
+template <typename Names>
+std::string unknownValue(std::string_view what, std::string_view value, const Names& names) {
+    std::string text =
+        "unknown " + std::string(what) + " \"" + std::string(value) + "\" (use one of: ";
+    bool first = true;
+    for (std::string_view name : names) {
+        if (!first) text += ", ";
+        text += name;
+        first = false;
+    }
+    return text + ")";
+}
+
+// Looks `value` up among `words`; on failure sets `error` with the list.
+template <typename T, std::size_t N>
+bool lookup(const std::array<std::pair<std::string_view, T>, N>& words, std::string_view what,
+            std::string_view value, T& out, std::string& error) {
+    for (const auto& [word, item] : words) {
+        if (equalsIgnoreCase(word, value)) {
+            out = item;
+            return true;
+        }
+    }
+    std::array<std::string_view, N> names;
+    for (std::size_t i = 0; i < N; ++i)
+        names[i] = words[i].first;
+    error = unknownValue(what, value, names);
+    return false;
+}
+
+constexpr std::array<std::pair<std::string_view, FieldDelimiter>, 4> kDelimiters{{
+    {"semicolon", FieldDelimiter::Semicolon},
+    {"tab", FieldDelimiter::Tab},
+    {"space", FieldDelimiter::Space},
+    {"doublespace", FieldDelimiter::DoubleSpace},
+}};
+constexpr std::array<std::pair<std::string_view, DecimalSeparator>, 2> kDecimals{{
+    {"comma", DecimalSeparator::Comma},
+    {"dot", DecimalSeparator::Dot},
+}};
+constexpr std::array<std::pair<std::string_view, PhaseHandling>, 3> kPhases{{
+    {"add", PhaseHandling::Add},
+    {"remove", PhaseHandling::Remove},
+    {"zero", PhaseHandling::Zero},
+}};
+constexpr std::array<std::pair<std::string_view, FieldType>, 3> kFields{{
+    {"free", FieldType::Free},
+    {"diffuse", FieldType::Diffuse},
+    {"trv60", FieldType::Trv60},
+}};
+constexpr std::array<std::pair<std::string_view, Protector>, 2> kProtectors{{
+    {"none", Protector::None},
+    {"gx30", Protector::Gx30},
+}};
+constexpr std::array<std::pair<std::string_view, PhantomLoad>, 7> kPhantoms{{
+    {"0", PhantomLoad::P48_6k8_OpenCircuit},
+    {"1", PhantomLoad::P48_6k8_Rin2k4},
+    {"2", PhantomLoad::P48_6k8_Rin1k},
+    {"3", PhantomLoad::P48_6k8_Rin680R},
+    {"4", PhantomLoad::P48_6k8_Rin330R},
+    {"5", PhantomLoad::P24_1k2_OpenCircuit},
+    {"6", PhantomLoad::P12_k68_OpenCircuit},
+}};
+constexpr std::array<std::pair<std::string_view, Prefix>, 3> kPrefixes{{
+    {"none", Prefix::None},
+    {"semicolon", Prefix::Semicolon},
+    {"asterisk", Prefix::Asterisk},
+}};
+
+enum class Opt {
+    Format,
+    Output,
+    OutputDir,
+    Delimiter,
+    Decimal,
+    Phase,
+    Field,
+    Protector,
+    Phantom,
+    MicInfo,
+    Prefix,
+    Info,
+    Help,
+    Version
+};
+
+struct OptionDef {
+    char shortName; // 0 when none
+    std::string_view longName;
+    bool takesValue;
+    Opt id;
+};
+
+constexpr std::array<OptionDef, 14> kOptions{{
+    {'f', "format", true, Opt::Format},
+    {'o', "output", true, Opt::Output},
+    {'O', "output-dir", true, Opt::OutputDir},
+    {0, "delimiter", true, Opt::Delimiter},
+    {0, "decimal", true, Opt::Decimal},
+    {0, "phase", true, Opt::Phase},
+    {0, "field", true, Opt::Field},
+    {0, "protector", true, Opt::Protector},
+    {0, "phantom", true, Opt::Phantom},
+    {0, "micinfo", false, Opt::MicInfo},
+    {0, "prefix", true, Opt::Prefix},
+    {0, "info", false, Opt::Info},
+    {'h', "help", false, Opt::Help},
+    {0, "version", false, Opt::Version},
+}};
+
+std::string quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
+
+} // namespace
+
+std::optional<std::string_view> canonicalFormatName(std::string_view name) {
+    for (std::string_view exact : kFormatNames)
+        if (equalsIgnoreCase(exact, name)) return exact;
+    return std::nullopt;
+}
+
+std::string outputPathInDir(std::string_view dir, std::string_view input) {
+    std::string name = std::filesystem::path(input).filename().string();
+    if (name.size() > 4 && equalsIgnoreCase(std::string_view(name).substr(name.size() - 4), ".xcf"))
+        name.resize(name.size() - 4);
+    return (std::filesystem::path(dir) / (name + ".txt")).string();
+}
+
+ParseResult parseArgs(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    return parseArgs(args);
+}
+
+ParseResult parseArgs(const std::vector<std::string_view>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    std::string& error = result.error;
+
+    std::string_view format = kFormatNames[0];
+    std::optional<FieldDelimiter> delimiter;
+    std::optional<DecimalSeparator> decimal;
+    std::optional<PhaseHandling> phase;
+    bool info = false;
+    bool endOfOptions = false;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (endOfOptions || arg.size() < 2 || arg[0] != '-') {
+            o.inputs.emplace_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            endOfOptions = true;
+            continue;
+        }
+
+        // Find the option and any value written into the same argument
+        // ("--format=Arta", "-fArta").
+        const OptionDef* def = nullptr;
+        std::optional<std::string_view> attached;
+        std::string_view shown; // the option as the user wrote it, for messages
+        if (arg[1] == '-') {
+            std::string_view name = arg.substr(2);
+            if (auto eq = name.find('='); eq != std::string_view::npos) {
+                attached = name.substr(eq + 1);
+                name = name.substr(0, eq);
+            }
+            shown = arg.substr(0, 2 + name.size());
+            for (const auto& s : kOptions)
+                if (s.longName == name) def = &s;
+        } else {
+            shown = arg.substr(0, 2);
+            for (const auto& s : kOptions)
+                if (s.shortName == arg[1]) def = &s;
+            if (def && arg.size() > 2) {
+                if (!def->takesValue)
+                    def = nullptr; // "-hx": no such option
+                else
+                    attached = arg.substr(2);
+            }
+            if (!def) shown = arg;
+        }
+        if (!def) {
+            error = "unknown option " + quoted(shown);
+            return result;
+        }
+
+        std::string_view value;
+        if (def->takesValue) {
+            if (attached) {
+                value = *attached;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                error = "option " + quoted(shown) + " needs a value";
+                return result;
+            }
+        } else if (attached) {
+            error = "option " + quoted(shown) + " takes no value";
+            return result;
+        }
+
+        bool good = true;
+        switch (def->id) {
+        case Opt::Format:
+            if (auto exact = canonicalFormatName(value)) {
+                format = *exact;
+            } else {
+                error = unknownValue("format", value, kFormatNames);
+                good = false;
+            }
+            break;
+        case Opt::Output:
+            o.output = std::string(value);
+            break;
+        case Opt::OutputDir:
+            o.outputDir = std::string(value);
+            break;
+        case Opt::Delimiter: {
+            FieldDelimiter d{};
+            if ((good = lookup(kDelimiters, "delimiter", value, d, error))) delimiter = d;
+            break;
+        }
+        case Opt::Decimal: {
+            DecimalSeparator d{};
+            if ((good = lookup(kDecimals, "decimal separator", value, d, error))) decimal = d;
+            break;
+        }
+        case Opt::Phase: {
+            PhaseHandling p{};
+            if ((good = lookup(kPhases, "phase handling", value, p, error))) phase = p;
+            break;
+        }
+        case Opt::Field:
+            good = lookup(kFields, "field type", value, o.conversion.corrections.field, error);
+            break;
+        case Opt::Protector:
+            good =
+                lookup(kProtectors, "protector", value, o.conversion.corrections.protector, error);
+            break;
+        case Opt::Phantom:
+            good = lookup(kPhantoms, "phantom-power item", value, o.conversion.corrections.phantom,
+                          error);
+            break;
+        case Opt::MicInfo:
+            o.conversion.micInfo = true;
+            break;
+        case Opt::Prefix:
+            good = lookup(kPrefixes, "prefix", value, o.conversion.prefix, error);
+            break;
+        case Opt::Info:
+            info = true;
+            break;
+        case Opt::Help:
+            o.mode = Mode::Help;
+            return result;
+        case Opt::Version:
+            o.mode = Mode::Version;
+            return result;
+        }
+        if (!good) return result;
+    }
+
+    o.mode = info ? Mode::Info : Mode::Convert;
+    if (o.inputs.empty()) {
+        error = "no input file";
+    } else if (o.conversion.micInfo && format != kFormatNames[0]) {
+        error = "--micinfo needs the format default/custom, not " + std::string(format);
+    } else if (o.conversion.corrections.protector == Protector::Gx30 &&
+               o.conversion.corrections.field == FieldType::Trv60) {
+        error = "--protector gx30 cannot be combined with --field trv60";
+    } else if (o.output && o.outputDir) {
+        error = "-o and -O cannot be used together";
+    } else if (info && (o.output || o.outputDir)) {
+        error = "--info writes no file: it takes no -o or -O";
+    } else if (o.output && o.inputs.size() > 1) {
+        error = "-o takes one input file; use -O DIR for several";
+    } else if (o.outputDir) {
+        std::set<std::string> seen;
+        for (const auto& input : o.inputs) {
+            std::string dest = outputPathInDir(*o.outputDir, input);
+            if (!seen.insert(dest).second) {
+                error = "two inputs would both be written to " + dest;
+                break;
+            }
+        }
+    }
+    if (!error.empty()) return result;
+
+    // The format's preset, then the explicit overrides.
+    o.conversion.dataform = std::string(format);
+    if (const FormatPreset* preset = presetFor(format)) {
+        o.conversion.delimiter = preset->delimiter;
+        o.conversion.decimal = preset->decimal;
+        o.conversion.phase = preset->phase;
+    }
+    if (delimiter) o.conversion.delimiter = *delimiter;
+    if (decimal) o.conversion.decimal = *decimal;
+    if (phase) o.conversion.phase = *phase;
+    return result;
+}
+
+} // namespace vxcf::cli

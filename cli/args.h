@@ -1,0 +1,53 @@
+#pragma once
+// The command line of vorlantxcf-cli, read into a plain struct. Nothing here
+// touches a file or a stream, so every case can be tested directly.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/converter.h"
+
+namespace vxcf::cli {
+
+enum class Mode {
+    Convert, // convert every input
+    Info,    // --info: print identification and checksum state
+    Help,    // -h, --help
+    Version, // --version
+};
+
+struct Options {
+    Mode mode = Mode::Convert;
+    // Every conversion choice: the exact format name, its preset of
+    // delimiter, decimal separator and phase with the overrides applied, the
+    // corrections, MICinfo and prefix.
+    ConversionOptions conversion;
+    std::optional<std::string> output;    // -o PATH
+    std::optional<std::string> outputDir; // -O DIR
+    std::vector<std::string> inputs;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error; // empty on success; otherwise what is wrong, one line
+    bool ok() const { return error.empty(); }
+};
+
+// Reads the arguments after the program name.
+ParseResult parseArgs(const std::vector<std::string_view>& args);
+ParseResult parseArgs(int argc, const char* const* argv); // argv[0] is skipped
+
+// The exact format name that `name` stands for (a case-insensitive match of
+// one of the six), or nothing.
+std::optional<std::string_view> canonicalFormatName(std::string_view name);
+
+// Where -O DIR puts the result of `input`: DIR/<input file name without a
+// final ".xcf" (in any case)>.txt.
+std::string outputPathInDir(std::string_view dir, std::string_view input);
+
+inline constexpr std::string_view kProgram = "vorlantxcf-cli";
+inline constexpr std::string_view kVersion = "0.98";
+extern const char* const kHelpText; // the text of --help
+
+} // namespace vxcf::cli

@@ -1,0 +1,167 @@
+// vorlantxcf-cli: converts XCF calibration files on the command line.
+// Exit status: 0 all converted, 1 a file could not be read, converted or
+// written, 2 usage error, 3 checksum mismatch; the highest over all inputs.
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/args.h"
+#include "convert/atomic_file.h"
+#include "convert/converter.h"
+#include "xcf/checksum.h"
+#include "xcf/error.h"
+#include "xcf/identification.h"
+#include "xcf/sections.h"
+#include "xcf/text_lines.h"
+
+namespace {
+
+using namespace vxcf;
+using namespace vxcf::cli;
+
+enum Status { kOk = 0, kFailed = 1, kUsageError = 2, kMismatch = 3 };
+
+void writeErr(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+// Standard output gets exactly these bytes; a short write is an error.
+void writeOut(std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0)
+        throw Error(std::string("cannot write to standard output: ") + std::strerror(errno));
+}
+
+void reportError(const std::string& file, const Error& e) {
+    std::string where = file;
+    if (e.line() != 0) where += ":" + std::to_string(e.line());
+    writeErr(where + ": " + e.what() + "\n");
+}
+
+void reportMismatch(const std::string& file, const ChecksumCheck& check) {
+    writeErr(file + ": CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE (computed checksum " +
+             check.computed + ")\n");
+}
+
+// Runs `work` for one input and turns every failure into a message and status 1.
+template <typename Work> int guarded(const std::string& file, Work&& work) {
+    try {
+        return work();
+    } catch (const Error& e) {
+        reportError(file, e);
+    } catch (const std::bad_alloc&) {
+        writeErr(file + ": out of memory\n");
+    } catch (const std::exception& e) {
+        writeErr(file + ": " + e.what() + "\n");
+    }
+    return kFailed;
+}
+
+int convertOne(const Options& options, const std::string& file) {
+    return guarded(file, [&] {
+        const TextLines lines = TextLines::fromFile(file);
+        const ChecksumCheck check = checkFile(lines, scanSections(lines));
+        if (!check.valid()) {
+            reportMismatch(file, check);
+            return kMismatch;
+        }
+        Conversion conversion;
+        convert(lines, options.conversion, conversion);
+        if (options.output)
+            writeFileAtomically(*options.output, conversion.output);
+        else if (options.outputDir)
+            writeFileAtomically(outputPathInDir(*options.outputDir, file), conversion.output);
+        else
+            writeOut(conversion.output);
+        return kOk;
+    });
+}
+
+// --info: the 25 identification values and the checksum state.
+int infoOne(const std::string& file, bool first) {
+    return guarded(file, [&] {
+        const TextLines lines = TextLines::fromFile(file);
+        const SectionIndex index = scanSections(lines);
+        const Identification ident = readIdentification(lines, index);
+
+        std::size_t width = std::string_view("Checksum state:").size();
+        for (const auto& field : identificationFields())
+            width = std::max(width, std::strlen(field.caption));
+        auto line = [&](std::string_view caption, const std::string& value, std::string_view unit) {
+            std::string text = "  " + std::string(caption);
+            if (!value.empty() || !unit.empty()) {
+                text.append(width + 2 - caption.size(), ' ');
+                text += value;
+                if (!unit.empty()) text += (value.empty() ? "" : " ") + std::string(unit);
+            }
+            return text + "\n";
+        };
+
+        std::string out = first ? "" : "\n";
+        out += file + "\n";
+        for (const auto& field : identificationFields())
+            out += line(field.caption, ident.*(field.value), field.unit);
+
+        std::optional<Error> failure; // a row or serial that stops the checksum
+        ChecksumCheck check;
+        try {
+            check = checkFile(lines, index);
+        } catch (const Error& e) {
+            failure = e;
+        }
+        int status = kOk;
+        std::string state = "VALID";
+        if (failure) {
+            state = "not computed (error)";
+            status = kFailed;
+        } else if (!check.valid()) {
+            state = "MISMATCH (stored " + check.head.CHECK + ", computed " + check.computed + ")";
+            status = kMismatch;
+        }
+        out += line("Checksum state:", state, "");
+        writeOut(out);
+        if (failure) reportError(file, *failure);
+        if (status == kMismatch) reportMismatch(file, check);
+        return status;
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const ParseResult parsed = parseArgs(argc, argv);
+    if (!parsed.ok()) {
+        writeErr(std::string(kProgram) + ": " + parsed.error + "\nTry '" + std::string(kProgram) +
+                 " --help'.\n");
+        return kUsageError;
+    }
+    const Options& options = parsed.options;
+    if (options.mode == Mode::Help || options.mode == Mode::Version) {
+        const std::string text = options.mode == Mode::Help
+                                     ? std::string(kHelpText)
+                                     : std::string(kProgram) + " " + std::string(kVersion) + "\n";
+        try {
+            writeOut(text);
+        } catch (const Error& e) {
+            writeErr(std::string(kProgram) + ": " + e.what() + "\n");
+            return kFailed;
+        }
+        return kOk;
+    }
+
+    int status = kOk;
+    bool first = true;
+    for (const std::string& file : options.inputs) {
+        const int one =
+            options.mode == Mode::Info ? infoOne(file, first) : convertOne(options, file);
+        status = std::max(status, one);
+        first = false;
+    }
+    return status;
+}

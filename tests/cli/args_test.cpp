@@ -1,0 +1,187 @@
+// The argument parser of vorlantxcf-cli, case by case.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/args.h"
+
+namespace {
+
+using namespace vxcf;
+using namespace vxcf::cli;
+
+// One line that names every parsed choice, so a table row can state them all
+// (the prefix only when it is not the default).
+std::string describe(const Options& o) {
+    static const char* const modes[] = {"convert", "info", "help", "version"};
+    static const char* const delimiters[] = {"semicolon", "tab", "space", "doublespace"};
+    static const char* const decimals[] = {"comma", "dot"};
+    static const char* const phases[] = {"add", "remove", "zero"};
+    static const char* const fields[] = {"free", "diffuse", "trv60"};
+    static const char* const protectors[] = {"none", "gx30"};
+    static const char* const prefixes[] = {"none", "semicolon", "asterisk"};
+    auto at = [](const char* const* texts, auto item) { return texts[static_cast<int>(item)]; };
+
+    const auto& c = o.conversion;
+    std::ostringstream s;
+    s << at(modes, o.mode);
+    if (o.mode == Mode::Help || o.mode == Mode::Version) return s.str();
+    s << " " << c.dataform << " " << at(delimiters, c.delimiter) << " " << at(decimals, c.decimal)
+      << " " << at(phases, c.phase) << " | " << at(fields, c.corrections.field) << " "
+      << at(protectors, c.corrections.protector) << " " << static_cast<int>(c.corrections.phantom);
+    if (c.micInfo) s << " micinfo";
+    if (c.prefix != Prefix::Semicolon) s << " prefix=" << at(prefixes, c.prefix);
+    if (o.output) s << " -o " << *o.output;
+    if (o.outputDir) s << " -O " << *o.outputDir;
+    s << " <";
+    for (const auto& in : o.inputs)
+        s << " " << in;
+    s << " >";
+    return s.str();
+}
+
+// The arguments as one text, for the failure message of a table row.
+std::string joined(const std::vector<std::string_view>& args) {
+    std::string text;
+    for (auto a : args)
+        text += std::string(a) + " ";
+    return text;
+}
+
+struct Good {
+    std::vector<std::string_view> args;
+    std::string expected;
+};
+
+// Each expected text reads: mode, format, delimiter, decimal, phase | field, protector, phantom,
+// then micinfo, prefix, -o or -O when given, and < the inputs >. The presets: Arta doublespace
+// dot remove, frd-file space dot zero, RplusD doublespace dot add, RT-capture tab dot add,
+// Smaart and default/custom tab dot remove.
+const Good kGood[] = {
+    {{"a.xcf"}, "convert default/custom tab dot remove | free none 2 < a.xcf >"},
+    {{"-f", "Arta", "a.xcf"}, "convert Arta doublespace dot remove | free none 2 < a.xcf >"},
+    {{"--format=frd-file", "a.xcf"}, "convert frd-file space dot zero | free none 2 < a.xcf >"},
+    {{"-fRplusD", "a.xcf"}, "convert RplusD doublespace dot add | free none 2 < a.xcf >"},
+    {{"--format", "rt-CAPTURE", "a.xcf"}, "convert RT-capture tab dot add | free none 2 < a.xcf >"},
+    {{"-f", "smaart", "a.xcf"}, "convert Smaart tab dot remove | free none 2 < a.xcf >"},
+    {{"-f", "DEFAULT/Custom", "a.xcf"},
+     "convert default/custom tab dot remove | free none 2 < a.xcf >"},
+    // Overrides win over the preset, in either order.
+    {{"--delimiter", "semicolon", "-f", "Arta", "--decimal", "comma", "--phase", "add", "a.xcf"},
+     "convert Arta semicolon comma add | free none 2 < a.xcf >"},
+    {{"--phase=zero", "--delimiter=TAB", "-f", "RplusD", "a.xcf"},
+     "convert RplusD tab dot zero | free none 2 < a.xcf >"},
+    {{"--field", "diffuse", "--protector", "gx30", "--phantom", "0", "a.xcf"},
+     "convert default/custom tab dot remove | diffuse gx30 0 < a.xcf >"},
+    {{"--field", "trv60", "--phantom=6", "a.xcf"},
+     "convert default/custom tab dot remove | trv60 none 6 < a.xcf >"},
+    {{"--micinfo", "--prefix", "asterisk", "a.xcf"},
+     "convert default/custom tab dot remove | free none 2 micinfo prefix=asterisk < a.xcf >"},
+    {{"--micinfo", "--prefix=none", "-f", "default/custom", "a.xcf"},
+     "convert default/custom tab dot remove | free none 2 micinfo prefix=none < a.xcf >"},
+    {{"-o", "out.txt", "a.xcf"},
+     "convert default/custom tab dot remove | free none 2 -o out.txt < a.xcf >"},
+    {{"a.xcf", "-O", "dir", "b.xcf"},
+     "convert default/custom tab dot remove | free none 2 -O dir < a.xcf b.xcf >"},
+    {{"--output-dir=dir", "x/a.xcf", "y/a.xcf.xcf"},
+     "convert default/custom tab dot remove | free none 2 -O dir < x/a.xcf y/a.xcf.xcf >"},
+    {{"a.xcf", "b.xcf"}, "convert default/custom tab dot remove | free none 2 < a.xcf b.xcf >"},
+    {{"--", "-o", "--info"}, "convert default/custom tab dot remove | free none 2 < -o --info >"},
+    {{"-", "-f", "Arta", "-O", "-x", "a"},
+     "convert Arta doublespace dot remove | free none 2 -O -x < - a >"},
+    {{"--info", "a.xcf", "b.xcf"},
+     "info default/custom tab dot remove | free none 2 < a.xcf b.xcf >"},
+    {{"-f", "Arta", "-f", "Smaart", "a.xcf"},
+     "convert Smaart tab dot remove | free none 2 < a.xcf >"},
+    // --help and --version end the reading: what follows them is not looked at.
+    {{"--help"}, "help"},
+    {{"-h", "--bogus"}, "help"},
+    {{"a.xcf", "--version", "-f", "nope"}, "version"},
+};
+
+TEST(CliArgs, GoodCases) {
+    for (const auto& c : kGood) {
+        const ParseResult r = parseArgs(c.args);
+        EXPECT_TRUE(r.ok()) << joined(c.args) << "-> " << r.error;
+        EXPECT_EQ(describe(r.options), c.expected) << joined(c.args);
+    }
+}
+
+struct Bad {
+    std::vector<std::string_view> args;
+    std::string error;
+};
+
+const Bad kBad[] = {
+    {{}, "no input file"},
+    {{"-f", "Arta"}, "no input file"},
+    {{"--bogus", "a.xcf"}, "unknown option '--bogus'"},
+    {{"-x", "a.xcf"}, "unknown option '-x'"},
+    {{"-hx"}, "unknown option '-hx'"},
+    {{"--info=yes", "a.xcf"}, "option '--info' takes no value"},
+    {{"a.xcf", "-f"}, "option '-f' needs a value"},
+    {{"a.xcf", "--phantom"}, "option '--phantom' needs a value"},
+    {{"-f", "arta2", "a.xcf"},
+     "unknown format \"arta2\" (use one of: default/custom, Arta, frd-file, RplusD, RT-capture, "
+     "Smaart)"},
+    {{"-f", "", "a.xcf"},
+     "unknown format \"\" (use one of: default/custom, Arta, frd-file, RplusD, RT-capture, "
+     "Smaart)"},
+    {{"--delimiter", "comma", "a.xcf"},
+     "unknown delimiter \"comma\" (use one of: semicolon, tab, space, doublespace)"},
+    {{"--decimal", "point", "a.xcf"},
+     "unknown decimal separator \"point\" (use one of: comma, dot)"},
+    {{"--phase", "keep", "a.xcf"},
+     "unknown phase handling \"keep\" (use one of: add, remove, zero)"},
+    {{"--field", "pressure", "a.xcf"},
+     "unknown field type \"pressure\" (use one of: free, diffuse, trv60)"},
+    {{"--protector", "gx-30", "a.xcf"}, "unknown protector \"gx-30\" (use one of: none, gx30)"},
+    {{"--phantom", "7", "a.xcf"},
+     "unknown phantom-power item \"7\" (use one of: 0, 1, 2, 3, 4, 5, 6)"},
+    {{"--phantom", "02", "a.xcf"},
+     "unknown phantom-power item \"02\" (use one of: 0, 1, 2, 3, 4, 5, 6)"},
+    {{"--prefix", "hash", "a.xcf"},
+     "unknown prefix \"hash\" (use one of: none, semicolon, asterisk)"},
+    {{"--micinfo", "-f", "Arta", "a.xcf"}, "--micinfo needs the format default/custom, not Arta"},
+    {{"--protector", "gx30", "--field", "trv60", "a.xcf"},
+     "--protector gx30 cannot be combined with --field trv60"},
+    {{"-o", "x.txt", "-O", "dir", "a.xcf"}, "-o and -O cannot be used together"},
+    {{"-o", "x.txt", "a.xcf", "b.xcf"}, "-o takes one input file; use -O DIR for several"},
+    {{"--info", "-o", "x.txt", "a.xcf"}, "--info writes no file: it takes no -o or -O"},
+    {{"-O", "dir", "x/a.xcf", "y/a.XCF"}, "two inputs would both be written to dir/a.txt"},
+    {{"-O", "dir", "a.xcf", "a.xcf"}, "two inputs would both be written to dir/a.txt"},
+};
+
+TEST(CliArgs, BadCases) {
+    for (const auto& c : kBad)
+        EXPECT_EQ(parseArgs(c.args).error, c.error) << joined(c.args);
+}
+
+TEST(CliArgs, ArgvSkipsProgramName) {
+    const char* argv[] = {"vorlantxcf-cli", "-f", "Arta", "a.xcf"};
+    const ParseResult r = parseArgs(4, argv);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.conversion.dataform, "Arta");
+    EXPECT_EQ(r.options.inputs, std::vector<std::string>{"a.xcf"});
+}
+
+TEST(CliArgs, FormatNamesMapToExactNames) {
+    EXPECT_EQ(canonicalFormatName("arta"), "Arta");
+    EXPECT_EQ(canonicalFormatName("FRD-FILE"), "frd-file");
+    EXPECT_EQ(canonicalFormatName("rplusd"), "RplusD");
+    EXPECT_FALSE(canonicalFormatName("Arta "));
+    EXPECT_FALSE(canonicalFormatName("frd"));
+}
+
+TEST(CliArgs, OutputPathInDir) {
+    EXPECT_EQ(outputPathInDir("out", "samples/example.xcf"), "out/example.txt");
+    EXPECT_EQ(outputPathInDir("out/", "MIC_B.XCF"), "out/MIC_B.txt");
+    EXPECT_EQ(outputPathInDir("out", "data.cal"), "out/data.cal.txt");
+    EXPECT_EQ(outputPathInDir("out", "a.xcf.xcf"), "out/a.xcf.txt");
+    EXPECT_EQ(outputPathInDir("out", ".xcf"), "out/.xcf.txt");
+}
+
+} // namespace

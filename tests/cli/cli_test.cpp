@@ -1,0 +1,227 @@
+// vorlantxcf-cli run as a program on the fixtures in tests/cli/fixtures.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCli = VXCF_CLI_PATH;
+const fs::path kFixtures = VXCF_CLI_FIXTURES;
+const fs::path kSample = VXCF_SAMPLE_XCF;
+
+std::string fixture(const char* name) {
+    return (kFixtures / name).string();
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::set<std::string> listDir(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+// A fresh folder per test: ctest runs the tests in parallel.
+class Cli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("vxcf-cli-" + std::string(info->name()) + "-" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "work");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The folder the test writes into; the program's captured streams live beside it.
+    fs::path work() const { return dir_ / "work"; }
+
+    Result run(const std::vector<std::string>& args) {
+        const std::string outPath = (dir_ / "stdout").string(),
+                          errPath = (dir_ / "stderr").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        std::vector<char*> argv{const_cast<char*>(kCli.c_str())};
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        Result r;
+        const int rc = posix_spawn(&pid, kCli.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) {
+            ADD_FAILURE() << "cannot start " << kCli;
+            return r;
+        }
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+        r.out = readFile(outPath);
+        r.err = readFile(errPath);
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+// valid.xcf as Arta with the default corrections: the rows at and below
+// 500 Hz keep their text, those above get the two-decimal text.
+const std::string kValidArta = "* Arta calibration file\r\n"
+                               "* Microphone sensitivity 12.45 mV\r\n"
+                               "* Freq  dB   (Phase)\r\n"
+                               "20.00  -1.50\r\n"
+                               "100.00  -0.15\r\n"
+                               "1000.00  0.12\r\n"
+                               "10000.00  1.50\r\n";
+
+TEST_F(Cli, ConvertsToStandardOutput) {
+    const Result r = run({"-f", "Arta", fixture("valid.xcf")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, kValidArta);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Cli, StandardOutputEqualsOutputFile) {
+    const Result toStdout = run({"-f", "RplusD", "--phantom", "0", fixture("valid.xcf")});
+    ASSERT_EQ(toStdout.status, 0) << toStdout.err;
+    const fs::path dest = work() / "out.txt";
+    const Result toFile =
+        run({"-f", "RplusD", "--phantom", "0", "-o", dest.string(), fixture("valid.xcf")});
+    EXPECT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(readFile(dest), toStdout.out);
+    EXPECT_EQ(listDir(work()), std::set<std::string>{"out.txt"});
+}
+
+TEST_F(Cli, UsageErrorIsStatus2) {
+    const Result r = run({"-f", "arta2", fixture("valid.xcf")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "vorlantxcf-cli: unknown format \"arta2\" (use one of: default/custom, Arta, "
+                     "frd-file, RplusD, RT-capture, Smaart)\nTry 'vorlantxcf-cli --help'.\n");
+    EXPECT_EQ(run({}).status, 2);
+    EXPECT_EQ(run({"--micinfo", "-f", "Smaart", fixture("valid.xcf")}).status, 2);
+}
+
+TEST_F(Cli, ChecksumMismatchIsStatus3AndWritesNothing) {
+    const fs::path dest = work() / "dest.txt";
+    writeFile(dest, "keep me\n");
+    const std::string in = fixture("bad_checksum.xcf");
+    const Result r = run({"-o", dest.string(), in});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(
+        r.err,
+        in + ": CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE (computed checksum 493DD)\n");
+    EXPECT_EQ(readFile(dest), "keep me\n");
+    EXPECT_EQ(listDir(work()), std::set<std::string>{"dest.txt"});
+}
+
+TEST_F(Cli, BadRowIsStatus1WithLineAndWritesNothing) {
+    const fs::path dest = work() / "dest.txt";
+    writeFile(dest, "keep me\n");
+    const std::string in = fixture("bad_row.xcf");
+    const Result r = run({"-f", "Smaart", "-o", dest.string(), in});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, in + ":33: \"abc\" is an invalid float\n");
+    EXPECT_EQ(readFile(dest), "keep me\n");
+    EXPECT_EQ(listDir(work()), std::set<std::string>{"dest.txt"}); // no temporary left behind
+}
+
+TEST_F(Cli, UnreadableFileIsStatus1) {
+    const std::string in = (work() / "missing.xcf").string();
+    const Result r = run({in});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind(in + ": ", 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(Cli, OutputDirNamesAndHighestStatus) {
+    const Result r =
+        run({"-f", "Arta", "-O", work().string(), fixture("valid.xcf"), fixture("bad_row.xcf"),
+             fixture("bad_checksum.xcf"), fixture("Mic_B.XCF")});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(listDir(work()), (std::set<std::string>{"valid.txt", "Mic_B.txt"}));
+    EXPECT_EQ(readFile(work() / "valid.txt"), kValidArta);
+    EXPECT_EQ(readFile(work() / "Mic_B.txt"), kValidArta);
+    EXPECT_NE(r.err.find(fixture("bad_row.xcf") + ":33: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(fixture("bad_checksum.xcf") + ": CHECKSUM ERROR"), std::string::npos)
+        << r.err;
+}
+
+TEST_F(Cli, SeveralInputsToStandardOutputSkipTheFailedOne) {
+    const Result r =
+        run({"-f", "Arta", fixture("valid.xcf"), fixture("bad_row.xcf"), fixture("valid.xcf")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, kValidArta + kValidArta);
+}
+
+TEST_F(Cli, InfoShowsValuesAndChecksumState) {
+    const Result good = run({"--info", fixture("valid.xcf")});
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_NE(good.out.find("  Microphone name:      T-1\n"), std::string::npos) << good.out;
+    EXPECT_NE(good.out.find("  Mic Sensitivity:      12.45 mV\n"), std::string::npos) << good.out;
+    EXPECT_NE(good.out.find("  Checksum state:       VALID\n"), std::string::npos) << good.out;
+
+    const Result bad = run({"--info", fixture("bad_checksum.xcf")});
+    EXPECT_EQ(bad.status, 3);
+    EXPECT_NE(bad.out.find("MISMATCH (stored 493DE, computed 493DD)"), std::string::npos)
+        << bad.out;
+}
+
+TEST_F(Cli, VersionAndHelp) {
+    EXPECT_EQ(run({"--version"}).out, "vorlantxcf-cli 0.98\n");
+    const Result help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("vorlantxcf-cli [options] FILE.xcf [FILE.xcf ...]\n", 0), 0u);
+}
+
+TEST_F(Cli, ConvertsTheSampleToEveryFormat) {
+    const std::pair<const char*, std::size_t> formats[] = {{"default/custom", 0}, {"Arta", 3},
+                                                           {"frd-file", 0},       {"RplusD", 2},
+                                                           {"RT-capture", 1},     {"Smaart", 2}};
+    for (const auto& [name, headers] : formats) {
+        const Result r = run({"-f", name, kSample.string()});
+        EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+        std::size_t crlf = 0;
+        for (std::size_t p = 0; (p = r.out.find("\r\n", p)) != std::string::npos; p += 2)
+            ++crlf;
+        EXPECT_EQ(crlf, headers + 200) << name;
+        EXPECT_EQ(r.out.substr(r.out.size() - 2), "\r\n") << name;
+    }
+}
+
+} // namespace
