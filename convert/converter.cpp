@@ -79,17 +79,16 @@ void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& 
         const std::size_t rowStart = out.size();
         const std::string_view line = source.line(i);
         try {
-            const std::string_view freqStr = rowField(line, 1);
-            const double freq = parseFloat(freqStr);
-            const std::string_view magnStr = rowField(line, 2);
-            const double magn = parseFloat(magnStr);
+            const RowFields fields = splitRow(line);
+            const double freq = parseFloat(fields.freq);
+            const double magn = parseFloat(fields.magn);
             if (c.rows == 0) c.summary.Label26 = phantomRowText(o.corrections.phantom);
-            out.append(freqStr);
+            out.append(fields.freq);
             out.append(delim);
-            appendCorrectedMagnitude(out, o.corrections, freq, magn, magnStr);
+            appendCorrectedMagnitude(out, o.corrections, freq, magn, fields.magn);
             if (o.phase != PhaseHandling::Remove) {
                 out.append(delim);
-                out.append(o.phase == PhaseHandling::Add ? rowField(line, 3) : std::string_view("0.00"));
+                out.append(o.phase == PhaseHandling::Add ? fields.phase : std::string_view("0.00"));
             }
         } catch (const Error& e) {
             out.resize(rowStart); // the view keeps whole lines only

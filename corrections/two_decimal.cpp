@@ -127,9 +127,21 @@ void appendTwoDecimal(std::string& out, double v) {
         bool above = rest * 1000u > unit * 503u;
         if (below || above) {
             std::uint64_t cents = whole + (above ? 1u : 0u);
-            char buf[24];
-            auto res = std::to_chars(buf, buf + sizeof buf, cents);
-            writeCents(out, std::signbit(v), std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
+            // Written backwards: two decimals, the point, the integral digits.
+            char buf[32];
+            char* p = buf + sizeof buf;
+            const bool negative = std::signbit(v) && cents != 0;
+            *--p = static_cast<char>('0' + cents % 10);
+            cents /= 10;
+            *--p = static_cast<char>('0' + cents % 10);
+            cents /= 10;
+            *--p = '.';
+            do {
+                *--p = static_cast<char>('0' + cents % 10);
+                cents /= 10;
+            } while (cents != 0);
+            if (negative) *--p = '-';
+            out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
             return;
         }
     }

@@ -25,7 +25,7 @@ std::string checksumOf(const TextLines& lines, std::size_t frdPos, std::string_v
                        std::string_view capSer, std::size_t micLine, std::size_t capLine) {
     long double sumMagn = 0.0L;
     for (std::size_t i = frdPos; i < lines.size(); ++i)
-        sumMagn = extendedAt(rowField(lines.line(i), 2), i + 1) + sumMagn;
+        sumMagn = extendedAt(splitRow(lines.line(i)).magn, i + 1) + sumMagn;
     long double checkFile = (extendedAt(micSer, micLine) + extendedAt(capSer, capLine)) + sumMagn;
     checkFile = checkFile * 100.0L;
     return hex32(parseInt32(generalText15(checkFile)));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "xcf/error.h"
 
@@ -100,10 +101,61 @@ long leadingExponent(const Shape& s) {
     return s.exponent + digits + s.droppedIntegral - s.fractionDigits;
 }
 
+// The common field, "-12.34": sign, at most 19 digits with an optional
+// point, nothing else. Mantissa and power of ten are then exact (below 2^53
+// and up to 10^22 for a double, below 2^64 and up to 10^27 in extended
+// precision), so the one division rounds correctly. Anything else takes the
+// general path.
+template <class Float> bool quickParse(std::string_view t, Float& out) {
+    static constexpr auto powers = [] {
+        std::array<Float, 28> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    const char* p = t.data();
+    const char* const e = p + t.size();
+    bool negative = false;
+    if (p < e && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    std::uint64_t m = 0;
+    const char* const first = p;
+    while (p < e && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+    std::size_t fraction = 0;
+    const bool point = p < e && *p == '.';
+    if (point) {
+        const char* const fractionStart = ++p;
+        while (p < e && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        fraction = static_cast<std::size_t>(p - fractionStart);
+    }
+    const auto digits = static_cast<std::size_t>(p - first) - (point ? 1 : 0);
+    if (p != e || digits == 0 || digits > 19) return false;
+    if constexpr (std::is_same_v<Float, double>) {
+        if (m > (std::uint64_t{1} << 53) || fraction > 22) return false;
+    }
+    Float v = static_cast<Float>(m) / powers[fraction];
+    out = negative ? -v : v;
+    return true;
+}
+
 template <class Float> Float parse(std::string_view text) {
     std::string_view t = trimmed(text);
     Shape shape;
     if (!readShape(t, shape)) invalid(text, "float");
+    if constexpr (std::is_same_v<Float, double>) {
+        // Fast path: a mantissa below 2^53 and a power of ten up to 10^22
+        // are both exact doubles, so the one division or product rounds
+        // correctly.
+        const long scale = shape.exponent - shape.fractionDigits;
+        if (shape.droppedDigits == 0 && shape.mantissa <= (std::uint64_t{1} << 53) &&
+            scale >= -22 && scale <= 22) {
+            static constexpr double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            const auto m = static_cast<double>(shape.mantissa);
+            const double v = scale < 0 ? m / powers[-scale] : m * powers[scale];
+            return shape.negative ? -v : v;
+        }
+    }
     Float value{};
     auto [ptr, ec] = std::from_chars(shape.body.data(), shape.body.data() + shape.body.size(), value,
                                      std::chars_format::general);
@@ -119,30 +171,14 @@ template <class Float> Float parse(std::string_view text) {
 
 } // namespace
 
-double parseFloat(std::string_view text) { return parse<double>(text); }
+double parseFloat(std::string_view text) {
+    double v;
+    return quickParse(text, v) ? v : parse<double>(text);
+}
 
 long double parseExtended(std::string_view text) {
-    // Fast path: up to 19 significant digits and a power of ten up to 10^27
-    // are both exact in the 64-bit mantissa, so the one division or product
-    // rounds correctly.
-    std::string_view t = trimmed(text);
-    Shape shape;
-    if (readShape(t, shape) && shape.droppedDigits == 0) {
-        long scale = shape.exponent - shape.fractionDigits;
-        if (scale >= -27 && scale <= 27) {
-            static constexpr auto powers = [] {
-                std::array<long double, 28> p{};
-                p[0] = 1.0L;
-                for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10.0L;
-                return p;
-            }();
-            long double m = static_cast<long double>(shape.mantissa);
-            long double v = scale < 0 ? m / powers[static_cast<std::size_t>(-scale)]
-                                      : m * powers[static_cast<std::size_t>(scale)];
-            return shape.negative ? -v : v;
-        }
-    }
-    return parse<long double>(text);
+    long double v;
+    return quickParse(text, v) ? v : parse<long double>(text);
 }
 
 std::int32_t parseInt32(std::string_view text) {

@@ -27,4 +27,24 @@ inline std::string_view rowField(std::string_view line, int field) {
     return line.substr(start, (end == std::string_view::npos ? line.size() : end) - start);
 }
 
+// The first three fields of an FRD row at once, as rowField reads them.
+struct RowFields {
+    std::string_view freq, magn, phase;
+};
+inline RowFields splitRow(std::string_view line) {
+    // Fields are short: a plain scan beats a library call per delimiter.
+    RowFields f;
+    std::string_view* out[3] = {&f.freq, &f.magn, &f.phase};
+    const std::size_t n = line.size();
+    std::size_t start = 0;
+    for (int k = 0; k < 3; ++k) {
+        std::size_t end = start;
+        while (end < n && line[end] != ';') ++end;
+        *out[k] = line.substr(start, end - start);
+        if (end == n) break;
+        start = end + 1;
+    }
+    return f;
+}
+
 } // namespace vxcf

@@ -1,8 +1,11 @@
 #include "xcf/text_lines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -55,30 +58,55 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-std::string decoded(std::string bytes) {
-    auto starts = [&](std::string_view bom) { return bytes.compare(0, bom.size(), bom) == 0; };
-    if (starts("\xEF\xBB\xBF")) return bytes.erase(0, 3);
-    if (starts("\xFF\xFE")) return utf16ToUtf8(std::string_view(bytes).substr(2), false);
-    if (starts("\xFE\xFF")) return utf16ToUtf8(std::string_view(bytes).substr(2), true);
-    return bytes;
+// The first CR or LF at or after p, or end. Eight bytes at a time: a byte
+// equal to CR or LF becomes zero after the XOR, and the classic zero-byte
+// test finds it without a branch per byte.
+const char* findLineBreak(const char* p, const char* end) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    constexpr std::uint64_t lf = ones * '\n', cr = ones * '\r';
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t a = w ^ lf, b = w ^ cr;
+        if (((a - ones) & ~a & highs) | ((b - ones) & ~b & highs)) break;
+        p += 8;
+    }
+    while (p < end && *p != '\n' && *p != '\r') ++p;
+    return p;
+}
+
+// Drops a UTF-8 byte-order mark, or turns UTF-16 named by its mark into UTF-8.
+void decodeInPlace(std::string& bytes) {
+    const std::string_view view(bytes);
+    if (view.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    else if (view.starts_with("\xFF\xFE")) bytes = utf16ToUtf8(view.substr(2), false);
+    else if (view.starts_with("\xFE\xFF")) bytes = utf16ToUtf8(view.substr(2), true);
 }
 
 } // namespace
 
+template <class Offset> void TextLines::split(std::vector<Span<Offset>>& spans) {
+    const char* const base = text_.data();
+    const char* const end = base + text_.size();
+    // Generous: only the entries used are ever touched.
+    spans.reserve(text_.size() / 4 + 1);
+    for (const char* p = base; p < end;) {
+        const char* e = findLineBreak(p, end);
+        spans.push_back({static_cast<Offset>(p - base), static_cast<Offset>(e - p)});
+        if (e == end) break;
+        p = e + ((*e == '\r' && e + 1 < end && e[1] == '\n') ? 2 : 1);
+    }
+}
+
 TextLines TextLines::fromBytes(std::string bytes) {
     TextLines lines;
-    lines.text_ = decoded(std::move(bytes));
-    const std::string& t = lines.text_;
-    const std::size_t n = t.size();
-    lines.spans_.reserve(n / 24 + 1);
-    std::size_t start = 0;
-    const char* base = t.data();
-    while (start < n) {
-        std::size_t end = start;
-        while (end < n && base[end] != '\n' && base[end] != '\r') ++end;
-        lines.spans_.push_back({start, end - start});
-        if (end == n) break;
-        start = end + ((base[end] == '\r' && end + 1 < n && base[end + 1] == '\n') ? 2 : 1);
+    decodeInPlace(bytes);
+    lines.text_ = std::move(bytes);
+    if (lines.text_.size() < std::numeric_limits<std::uint32_t>::max()) {
+        lines.narrow_.emplace();
+        lines.split(*lines.narrow_);
+    } else {
+        lines.split(lines.wide_);
     }
     return lines;
 }
@@ -92,9 +120,13 @@ TextLines TextLines::fromFile(const std::filesystem::path& path) {
     if (std::filesystem::is_directory(path, ec)) return fail(EISDIR);
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return fail(errno);
+    // Read in one piece where the size is known, then whatever follows.
     std::string bytes;
-    if (auto size = std::filesystem::file_size(path, ec); !ec) bytes.reserve(size);
-    char buffer[1 << 16];
+    if (auto size = std::filesystem::file_size(path, ec); !ec && size > 0) {
+        bytes.resize(size);
+        bytes.resize(std::fread(bytes.data(), 1, size, file.get()));
+    }
+    char buffer[1 << 14];
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
     if (std::ferror(file.get())) return fail(errno ? errno : EIO);
@@ -103,10 +135,10 @@ TextLines TextLines::fromFile(const std::filesystem::path& path) {
 
 std::string TextLines::joined(std::string_view separator) const {
     std::string out;
-    out.reserve(text_.size() + spans_.size() * separator.size());
-    for (std::size_t i = 0; i < spans_.size(); ++i) {
+    out.reserve(text_.size() + size() * separator.size());
+    for (std::size_t i = 0; i < size(); ++i) {
         if (i) out += separator;
-        out.append(text_, spans_[i].offset, spans_[i].length);
+        out += line(i);
     }
     return out;
 }

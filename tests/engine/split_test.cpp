@@ -33,5 +33,9 @@ TEST(Split, RowFieldReadsTheRowWithOneDelimiterAppended) {
         for (int field = 1; field <= 5; ++field)
             EXPECT_EQ(rowField(row, field), split(withDelimiter, ';', field + 1))
                 << '"' << row << "\" field " << field;
+        vxcf::RowFields fields = vxcf::splitRow(row);
+        EXPECT_EQ(fields.freq, rowField(row, 1)) << row;
+        EXPECT_EQ(fields.magn, rowField(row, 2)) << row;
+        EXPECT_EQ(fields.phase, rowField(row, 3)) << row;
     }
 }
