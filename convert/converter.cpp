@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "corrections/corrections.h"
+#include "corrections/two_decimal.h"
 #include "xcf/error.h"
 #include "xcf/number.h"
+#include "xcf/quick_number.h"
 #include "xcf/split.h"
 #include "xcf/text_lines.h"
 
@@ -71,31 +74,87 @@ void writeHeader(const ConversionOptions& o, Conversion& c) {
     }
 }
 
+// Splits and reads a plain row in one pass; false sends the row to the
+// general path, which also raises the errors.
+bool quickRow(std::string_view line, RowFields& f, double& freq, double& magn) {
+    const std::size_t a = quickField(line, freq);
+    if (a == 0 || a == line.size()) return false;
+    const std::string_view rest = line.substr(a + 1);
+    const std::size_t b = quickField(rest, magn);
+    if (b == 0) return false;
+    f.freq = line.substr(0, a);
+    f.magn = rest.substr(0, b);
+    if (b < rest.size()) {
+        const std::string_view tail = rest.substr(b + 1);
+        f.phase = tail.substr(0, tail.find(';'));
+    }
+    return true;
+}
+
+// Rows are written through a pointer into `out`, which grows ahead in steps
+// and is cut back to what was written when the sink goes, also when a
+// bad row ends the run: the view keeps whole lines only.
+class RowSink {
+public:
+    explicit RowSink(std::string& out) : out_(out), used_(out.size()) {}
+    ~RowSink() { out_.resize(used_); }
+    RowSink(const RowSink&) = delete;
+    RowSink& operator=(const RowSink&) = delete;
+
+    char* room(std::size_t n) {
+        if (out_.size() - used_ < n) {
+            // Grow in small steps within the capacity, so that only what
+            // is written gets touched; double the capacity when it runs out.
+            const std::size_t size = used_ + n + 65536;
+            if (size > out_.capacity()) out_.reserve(std::max(out_.capacity() * 2, size));
+            out_.resize(size);
+        }
+        return out_.data() + used_;
+    }
+    void commit(const char* end) { used_ = static_cast<std::size_t>(end - out_.data()); }
+
+private:
+    std::string& out_;
+    std::size_t used_;
+};
+
+char* put(char* p, std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
+
 void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& c) {
-    std::string& out = c.output;
+    RowSink sink(c.output);
     const std::string_view delim = delimiterText(o.delimiter);
     const bool comma = o.decimal == DecimalSeparator::Comma;
     for (std::size_t i = c.index.FRDpos; i < source.size(); ++i) {
-        const std::size_t rowStart = out.size();
         const std::string_view line = source.line(i);
+        // Room for the row's own text, two delimiters, "0.00", any magnitude and CR LF.
+        char* const start = sink.room(line.size() + 2 * delim.size() + kMaxTwoDecimalLength + 8);
+        char* p = start;
         try {
-            const RowFields fields = splitRow(line);
-            const double freq = parseFloat(fields.freq);
-            const double magn = parseFloat(fields.magn);
+            RowFields fields;
+            double freq, magn;
+            if (!quickRow(line, fields, freq, magn)) {
+                fields = splitRow(line);
+                freq = parseFloat(fields.freq);
+                magn = parseFloat(fields.magn);
+            }
             if (c.rows == 0) c.summary.Label26 = phantomRowText(o.corrections.phantom);
-            out.append(fields.freq);
-            out.append(delim);
-            appendCorrectedMagnitude(out, o.corrections, freq, magn, fields.magn);
+            p = put(p, fields.freq);
+            p = put(p, delim);
+            const CorrectedMagnitude m = correctMagnitude(o.corrections, freq, magn);
+            p = m.corrected ? writeTwoDecimal(p, m.value) : put(p, fields.magn);
             if (o.phase != PhaseHandling::Remove) {
-                out.append(delim);
-                out.append(o.phase == PhaseHandling::Add ? fields.phase : std::string_view("0.00"));
+                p = put(p, delim);
+                p = put(p, o.phase == PhaseHandling::Add ? fields.phase : std::string_view("0.00"));
             }
         } catch (const Error& e) {
-            out.resize(rowStart); // the view keeps whole lines only
             throw Error(e.what(), i + 1);
         }
-        if (comma) std::replace(out.begin() + static_cast<std::ptrdiff_t>(rowStart), out.end(), '.', ',');
-        out += "\r\n";
+        if (comma) std::replace(start, p, '.', ',');
+        p = put(p, "\r\n");
+        sink.commit(p);
         ++c.lines;
         ++c.rows;
     }

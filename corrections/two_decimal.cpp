@@ -105,14 +105,14 @@ void appendExact(std::string& out, double v) {
 
 } // namespace
 
-void appendTwoDecimal(std::string& out, double v) {
+char* writeTwoDecimal(char* out, double v) {
     const double a = std::fabs(v);
     // Fast path for the usual magnitudes: the exact fraction of |v| * 100
     // decides unless it lies within 0.003 of one half, where the 17-digit
     // string and its rounding rules can differ from the exact value.
     if (a < 0.004) {
-        out += "0.00";
-        return;
+        std::memcpy(out, "0.00", 4);
+        return out + 4;
     }
     if (a < 1e12) {
         int exp2 = 0;
@@ -141,11 +141,20 @@ void appendTwoDecimal(std::string& out, double v) {
                 cents /= 10;
             } while (cents != 0);
             if (negative) *--p = '-';
-            out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
-            return;
+            const auto n = static_cast<std::size_t>(buf + sizeof buf - p);
+            std::memcpy(out, p, n);
+            return out + n;
         }
     }
-    appendExact(out, v);
+    std::string text;
+    appendExact(text, v);
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+void appendTwoDecimal(std::string& out, double v) {
+    char buf[kMaxTwoDecimalLength];
+    out.append(buf, static_cast<std::size_t>(writeTwoDecimal(buf, v) - buf));
 }
 
 std::string twoDecimalTextExact(double v) {

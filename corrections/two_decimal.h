@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace vxcf {
@@ -8,6 +9,11 @@ namespace vxcf {
 // on the 17-significant-digit decimal string of the value (see the .cpp).
 std::string twoDecimalText(double v);
 void appendTwoDecimal(std::string& out, double v);
+
+// Writes the text at `out`, which must have room for kMaxTwoDecimalLength
+// characters, and returns the end of what it wrote.
+inline constexpr std::size_t kMaxTwoDecimalLength = 320; // sign, 309 digits, point, 2 decimals
+char* writeTwoDecimal(char* out, double v);
 
 // The same text computed from the exact decimal expansion every time; the
 // fast path above must agree with it (tests compare the two).

@@ -5,6 +5,7 @@
 
 #include "xcf/error.h"
 #include "xcf/number.h"
+#include "xcf/quick_number.h"
 #include "xcf/sections.h"
 #include "xcf/split.h"
 #include "xcf/text_lines.h"
@@ -24,8 +25,16 @@ long double extendedAt(std::string_view text, std::size_t line) {
 std::string checksumOf(const TextLines& lines, std::size_t frdPos, std::string_view micSer,
                        std::string_view capSer, std::size_t micLine, std::size_t capLine) {
     long double sumMagn = 0.0L;
-    for (std::size_t i = frdPos; i < lines.size(); ++i)
-        sumMagn = extendedAt(splitRow(lines.line(i)).magn, i + 1) + sumMagn;
+    for (std::size_t i = frdPos; i < lines.size(); ++i) {
+        const std::string_view line = lines.line(i);
+        // The magnitude is the second field; a plain one is read in place.
+        const std::size_t a = line.find(';');
+        long double magn;
+        const std::string_view field =
+            a == std::string_view::npos ? std::string_view() : line.substr(a + 1);
+        if (quickField(field, magn) == 0) magn = extendedAt(splitRow(line).magn, i + 1);
+        sumMagn = magn + sumMagn;
+    }
     long double checkFile = (extendedAt(micSer, micLine) + extendedAt(capSer, capLine)) + sumMagn;
     checkFile = checkFile * 100.0L;
     return hex32(parseInt32(generalText15(checkFile)));

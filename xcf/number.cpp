@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "xcf/error.h"
+#include "xcf/quick_number.h"
 
 namespace vxcf {
 namespace {
@@ -101,42 +102,6 @@ long leadingExponent(const Shape& s) {
     return s.exponent + digits + s.droppedIntegral - s.fractionDigits;
 }
 
-// The common field, "-12.34": sign, at most 19 digits with an optional
-// point, nothing else. Mantissa and power of ten are then exact (below 2^53
-// and up to 10^22 for a double, below 2^64 and up to 10^27 in extended
-// precision), so the one division rounds correctly. Anything else takes the
-// general path.
-template <class Float> bool quickParse(std::string_view t, Float& out) {
-    static constexpr auto powers = [] {
-        std::array<Float, 28> p{};
-        p[0] = 1;
-        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
-        return p;
-    }();
-    const char* p = t.data();
-    const char* const e = p + t.size();
-    bool negative = false;
-    if (p < e && (*p == '-' || *p == '+')) negative = *p++ == '-';
-    std::uint64_t m = 0;
-    const char* const first = p;
-    while (p < e && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
-    std::size_t fraction = 0;
-    const bool point = p < e && *p == '.';
-    if (point) {
-        const char* const fractionStart = ++p;
-        while (p < e && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
-        fraction = static_cast<std::size_t>(p - fractionStart);
-    }
-    const auto digits = static_cast<std::size_t>(p - first) - (point ? 1 : 0);
-    if (p != e || digits == 0 || digits > 19) return false;
-    if constexpr (std::is_same_v<Float, double>) {
-        if (m > (std::uint64_t{1} << 53) || fraction > 22) return false;
-    }
-    Float v = static_cast<Float>(m) / powers[fraction];
-    out = negative ? -v : v;
-    return true;
-}
-
 template <class Float> Float parse(std::string_view text) {
     std::string_view t = trimmed(text);
     Shape shape;
@@ -173,12 +138,12 @@ template <class Float> Float parse(std::string_view text) {
 
 double parseFloat(std::string_view text) {
     double v;
-    return quickParse(text, v) ? v : parse<double>(text);
+    return quickField(text, v) == text.size() && !text.empty() ? v : parse<double>(text);
 }
 
 long double parseExtended(std::string_view text) {
     long double v;
-    return quickParse(text, v) ? v : parse<long double>(text);
+    return quickField(text, v) == text.size() && !text.empty() ? v : parse<long double>(text);
 }
 
 std::int32_t parseInt32(std::string_view text) {

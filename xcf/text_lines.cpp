@@ -1,6 +1,7 @@
 #include "xcf/text_lines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
@@ -62,13 +63,16 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 // equal to CR or LF becomes zero after the XOR, and the classic zero-byte
 // test finds it without a branch per byte.
 const char* findLineBreak(const char* p, const char* end) {
+    static_assert(std::endian::native == std::endian::little, "byte order of the word-wise scan");
     constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
     constexpr std::uint64_t lf = ones * '\n', cr = ones * '\r';
     while (end - p >= 8) {
         std::uint64_t w;
         std::memcpy(&w, p, 8);
         const std::uint64_t a = w ^ lf, b = w ^ cr;
-        if (((a - ones) & ~a & highs) | ((b - ones) & ~b & highs)) break;
+        // The lowest flagged byte is always a true match (little-endian).
+        if (const std::uint64_t hits = ((a - ones) & ~a & highs) | ((b - ones) & ~b & highs))
+            return p + std::countr_zero(hits) / 8;
         p += 8;
     }
     while (p < end && *p != '\n' && *p != '\r') ++p;

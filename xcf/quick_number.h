@@ -1,0 +1,50 @@
+#pragma once
+// The fast path of number reading, inline for the row loops.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+namespace vxcf {
+
+// Reads the common field, "-12.34": a sign, at most 19 digits with an
+// optional point, ending at a ";" or at the end of `text`. Mantissa and power
+// of ten are then exact (below 2^53 and up to 10^22 for a double, below 2^64
+// and up to 10^27 in extended precision), so the one division rounds
+// correctly. Returns the length of the field read, or 0 when the field needs
+// the general parser (blanks, an exponent, long digit strings, no digits...).
+template <class Float> std::size_t quickField(std::string_view text, Float& out) {
+    static_assert(std::is_same_v<Float, double> || std::is_same_v<Float, long double>);
+    static constexpr auto powers = [] {
+        std::array<Float, 28> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    const char* const begin = text.data();
+    const char* const e = begin + text.size();
+    const char* p = begin;
+    bool negative = false;
+    if (p < e && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    std::uint64_t m = 0;
+    const char* const first = p;
+    while (p < e && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+    std::size_t fraction = 0;
+    const bool point = p < e && *p == '.';
+    if (point) {
+        const char* const fractionStart = ++p;
+        while (p < e && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        fraction = static_cast<std::size_t>(p - fractionStart);
+    }
+    const auto digits = static_cast<std::size_t>(p - first) - (point ? 1 : 0);
+    if ((p != e && *p != ';') || digits == 0 || digits > 19) return 0;
+    if constexpr (std::is_same_v<Float, double>) {
+        if (m > (std::uint64_t{1} << 53) || fraction > 22) return 0;
+    }
+    const Float v = static_cast<Float>(m) / powers[fraction];
+    out = negative ? -v : v;
+    return static_cast<std::size_t>(p - begin);
+}
+
+} // namespace vxcf
