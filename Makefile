@@ -27,7 +27,7 @@ build: deps
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 run: build
-	$(BUILD)/cli/vorlantxcf-cli -f Arta samples/example.xcf
+	$(BUILD)/app/vorlantxcf
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)

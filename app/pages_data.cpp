@@ -1,0 +1,181 @@
+// The pages FILEview (the two text views), micIDENT (identification and
+// calibration) and micCAPSULE (capsule): caption/value/unit rows whose
+// captions and units come from the engine's table of identification values.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "app/fonts.h"
+#include "app/text_view.h"
+#include "app/vorlantcfc.h"
+#include "app/widgets.h"
+#include "app/window_layout.h"
+#include "xcf/identification.h"
+
+namespace vorlant {
+namespace {
+
+const vxcf::IdentificationField& identificationField(std::string_view name) {
+    for (const vxcf::IdentificationField& field : vxcf::identificationFields())
+        if (name == field.name) return field;
+    throw std::logic_error("no identification value " + std::string(name));
+}
+
+// Where the parts of a row stand inside its group box.
+struct Columns {
+    int caption, value, valueWidth, unit, rowHeight;
+};
+
+struct Group {
+    const char* name;
+    const char* caption;
+    QRect bounds;
+    Columns columns;
+    std::initializer_list<const char*> values;
+};
+
+QGroupBox* addGroupBox(QWidget* page, const Group& group) {
+    auto* box = placed(new QGroupBox(QString::fromLatin1(group.caption), page), group.bounds,
+                       QString::fromLatin1(group.name));
+    box->setFont(groupFont());
+    return box;
+}
+
+// A caption, its value label and, when the value has one, its unit.
+struct RowPlace {
+    int y, caption, value, valueWidth, unit, unitWidth, height;
+};
+
+void addValueRow(TOutputFileFormat& w, QWidget* box, const char* name, const RowPlace& at,
+                 const QString& start) {
+    const vxcf::IdentificationField& field = identificationField(name);
+    addLabel(box, {at.caption, at.y, at.value - at.caption - 4, at.height},
+             QString::fromUtf8(field.caption));
+    QLabel* value =
+        addLabel(box, {at.value, at.y, at.valueWidth, at.height}, start, QString::fromLatin1(name));
+    w.valueLabels.insert(value->objectName(), value);
+    if (*field.unit != '\0')
+        addLabel(box, {at.unit, at.y, at.unitWidth, at.height}, QString::fromUtf8(field.unit));
+}
+
+// One row per value, top to bottom; `initial` gives a value label's start text.
+void addRows(TOutputFileFormat& w, QGroupBox* box, const Group& group,
+             QString (*initial)(std::string_view)) {
+    const Columns& c = group.columns;
+    const int right = group.bounds.width() - 6;
+    int y = 18;
+    for (const char* name : group.values) {
+        const bool hasUnit = *identificationField(name).unit != '\0';
+        const int valueWidth = hasUnit ? c.valueWidth : right - c.value;
+        addValueRow(w, box, name,
+                    {y, c.caption, c.value, valueWidth, c.unit, right - c.unit, c.rowHeight},
+                    initial(name));
+        y += c.rowHeight;
+    }
+}
+
+QString underscore(std::string_view) {
+    return QStringLiteral("_");
+}
+
+// The capsule labels start with their own names, the class with a dash.
+QString capsuleStart(std::string_view name) {
+    if (name == "MICCAPclass") return QStringLiteral("-");
+    if (name == "CAPmV") return QStringLiteral("CAPmv");
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+TextView* addTextView(QWidget* page, const QRect& bounds, const QString& name) {
+    auto* view = placed(new TextView(page), bounds, name);
+    view->setPlainText(name);
+    return view;
+}
+
+void buildFileView(TOutputFileFormat& w) {
+    QWidget* page = w.FILEview = addPage(w, "FILEview");
+    const Group file{"GroupBox1", "FILE", {8, 12, 512, 43}, {}, {}};
+    QGroupBox* box = addGroupBox(page, file);
+    QFont bold = groupFont();
+    bold.setBold(true);
+    box->setFont(bold); // the caption only: the rows below keep the plain group font
+    addValueRow(w, box, "VERSION", {18, 8, 80, 160, 0, 0, 18}, QStringLiteral("_"));
+    addValueRow(w, box, "CHECK", {18, 258, 330, 170, 0, 0, 18}, QStringLiteral("_"));
+    for (QLabel* label : box->findChildren<QLabel*>())
+        label->setFont(groupFont());
+
+    addLabel(page, {16, 64, 100, 16}, QStringLiteral("INFILE"), QStringLiteral("Label50"));
+    addLabel(page, {280, 64, 100, 16}, QStringLiteral("OUTFILE"), QStringLiteral("Label51"));
+    w.meSource = addTextView(page, {8, 80, 256, 184}, QStringLiteral("meSource"));
+    w.meDest = addTextView(page, {272, 80, 248, 184}, QStringLiteral("meDest"));
+}
+
+// The pages of caption/value rows: their group boxes, the start texts of
+// the values, and the one value shown in a font of its own.
+struct ValuePage {
+    const char* name;
+    QWidget* TOutputFileFormat::*page;
+    std::initializer_list<Group> groups;
+    QString (*initial)(std::string_view);
+    const char* ownFontValue;
+    QFont ownFont;
+};
+
+void buildValuePages(TOutputFileFormat& w) {
+    const ValuePage pages[] = {
+        {"micIDENT",
+         &TOutputFileFormat::micIDENT,
+         {{"IDENTIFICATION",
+           "IDENTIFICATION",
+           {8, 0, 248, 138},
+           {8, 112, 130, 0, 22},
+           {"MICname", "MICman", "MICser", "MICpow"}},
+          {"CALIBRATION",
+           "CALIBRATION",
+           {264, 0, 264, 272},
+           {8, 100, 96, 200, 22},
+           {"CALfac", "CALgps", "CALper", "CALdate", "CALtemp", "CALhum", "CALmbar", "CALfreq",
+            "CALspl", "CALpow", "MICmV"}}},
+         underscore,
+         "CALgps",
+         windowFont(QStringLiteral("Arial Narrow"), 11)},
+        {"micCAPSULE",
+         &TOutputFileFormat::micCAPSULE,
+         {{"GroupBox2",
+           "CAPSULE",
+           {8, 16, 248, 120},
+           {8, 124, 90, 218, 22},
+           {"CAPname", "CAPman", "CAPser", "CAPmV"}},
+          {"PERFORMANCE",
+           "TYPE",
+           {272, 24, 231, 96},
+           {8, 90, 130, 0, 22},
+           {"CAPdir", "CAPpol", "CAPtype"}},
+          {"GroupBox3",
+           "CLASSIFICATION",
+           {9, 152, 495, 49},
+           {8, 120, 40, 164, 22},
+           {"MICCAPclass"}}},
+         capsuleStart,
+         "MICCAPclass",
+         windowFont(QStringLiteral("Arial"), 13, true)},
+    };
+    for (const ValuePage& p : pages) {
+        QWidget* page = w.*p.page = addPage(w, p.name);
+        for (const Group& group : p.groups)
+            addRows(w, addGroupBox(page, group), group, p.initial);
+        w.valueLabels.value(QLatin1String(p.ownFontValue))->setFont(p.ownFont);
+    }
+}
+
+} // namespace
+
+void buildDataPages(TOutputFileFormat& w) {
+    buildFileView(w);
+    buildValuePages(w);
+}
+
+} // namespace vorlant

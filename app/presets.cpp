@@ -1,0 +1,46 @@
+// Choosing a target format sets the options that format needs.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "app/qt_text.h"
+#include "app/radio_group.h"
+#include "app/text_view.h"
+#include "app/vorlantcfc.h"
+#include "convert/formats.h"
+
+using vorlant::toQString;
+
+void TOutputFileFormat::DataFormatChange() {
+    meDest->clear();
+    PageControl2->setCurrentWidget(CalFileFormat);
+    dataform = DataFormat->currentText();
+    Label7->setText(dataform);
+
+    const vxcf::FormatPreset* preset = vxcf::presetFor(dataform.toStdString());
+    if (!preset) return;
+
+    if (preset->fixed) {
+        FieldDelimiter->setEnabled(false);
+        DecimalSep->setEnabled(false);
+        MICinfo->setChecked(false); // runs MICinfoChange when it was checked
+        MICinfo->setEnabled(false);
+    } else {
+        FieldDelimiter->setEnabled(true);
+        DecimalSep->setEnabled(true);
+        MICinfo->setEnabled(true);
+    }
+    PREFIX->setEnabled(false);
+
+    const int decimal = static_cast<int>(preset->decimal);
+    Label18->setText(toQString(preset->headerLines));
+    Label45->setText(toQString(vxcf::delimiterName(preset->delimiter)));
+    Label47->setText(DecimalSep->itemText(decimal));
+
+    // Each selection runs its group's handler when it changes the selection.
+    PhaseResponse->setItemIndex(static_cast<int>(preset->phase));
+    FrequencyResponse->setItemIndex(0);
+    DecimalSep->setItemIndex(decimal);
+    FieldDelimiter->setItemIndex(static_cast<int>(preset->delimiter));
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The one window of the program: three steps (load the XCF file, choose the
+// destination, convert and save), the options of the target layout and the
+// corrections, and the file's data. Controls are public and carry their
+// names as objectName, so tests and the layout builder reach them directly.
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include "app/error_guard.h"
+#include "xcf/sections.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace vxcf {
+class TextLines;
+struct Conversion;
+struct ConversionOptions;
+} // namespace vxcf
+
+namespace vorlant {
+class Interaction;
+class RadioGroup;
+class TextView;
+} // namespace vorlant
+
+class TOutputFileFormat : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TOutputFileFormat(vorlant::Interaction& interaction, QWidget* parent = nullptr);
+
+    // Header
+    QLabel* Image1 = nullptr;
+    QLabel* laInst1 = nullptr;
+    QLabel* Label64 = nullptr;
+    QLabel* Label65 = nullptr;
+
+    // Pages
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* CalFileFormat = nullptr;
+    QWidget* CalCorrection = nullptr;
+    QWidget* FILEview = nullptr;
+    QWidget* micIDENT = nullptr;
+    QWidget* micCAPSULE = nullptr;
+
+    // Page CalFileFormat
+    QComboBox* DataFormat = nullptr;
+    vorlant::RadioGroup* FieldDelimiter = nullptr;
+    vorlant::RadioGroup* DecimalSep = nullptr;
+    vorlant::RadioGroup* PhaseResponse = nullptr;
+    QCheckBox* MICinfo = nullptr;
+    vorlant::RadioGroup* PREFIX = nullptr;
+
+    // Page CalCorrection
+    vorlant::RadioGroup* FrequencyResponse = nullptr;
+    vorlant::RadioGroup* Protector = nullptr;
+    vorlant::RadioGroup* PhantomPowerCorr = nullptr;
+
+    // Page FILEview
+    vorlant::TextView* meSource = nullptr;
+    vorlant::TextView* meDest = nullptr;
+
+    // Button panel
+    QWidget* Panel2 = nullptr;
+    QPushButton* buSpecSource = nullptr;
+    QPushButton* buDest = nullptr;
+    QPushButton* buDoLoadCopySave = nullptr;
+    QPushButton* buQuit = nullptr;
+    QPushButton* HELPBox = nullptr;
+
+    // Format summary
+    QLabel* Label7 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label44 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label45 = nullptr;
+    QLabel* Label46 = nullptr;
+    QLabel* Label47 = nullptr;
+    QLabel* Label26 = nullptr;
+
+    // Status lines
+    QLabel* laExplainLock = nullptr;
+    QLabel* laSource = nullptr;
+    QLabel* laDest = nullptr;
+
+    // The identification value labels (VERSION, CHECK, MICname, ...), by name.
+    QHash<QString, QLabel*> valueLabels;
+
+    // State
+    QString sPathNNameSource;
+    QString sPathNNameDest;
+    bool boSpecdSource = false;
+    bool boSpecdDest = false;
+    QString dataform;
+    vxcf::SectionIndex sectionIndex;
+
+    // Handlers
+    void FormCreate();
+    void buSpecSourceClick();
+    void buDestClick();
+    void buDoLoadCopySaveClick();
+    void buQuitClick();
+    void HELPBoxChange();
+    void FrequencyResponseClick();
+    void ProtectorClick();
+    void MICinfoChange();
+    void DataFormatChange();
+
+  private:
+    void connectHandlers();
+    void setPageEnabled(QWidget* page, bool enabled);
+    void enableConvertWhenReady();
+    // Reads the source file and shows it in meSource.
+    vxcf::TextLines readSource();
+    vxcf::ConversionOptions conversionOptions() const;
+    void showConversion(const vxcf::Conversion& conversion);
+
+    vorlant::Interaction& interaction_;
+    vorlant::ErrorGuard guard_;
+};
+
+// The exit code of a program ended by EXIT.
+inline constexpr int kNormalExitCode = 0;

@@ -1,0 +1,24 @@
+#include "app/widgets.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace vorlant {
+
+QLabel* addLabel(QWidget* parent, const QRect& bounds, const QString& text, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setGeometry(bounds);
+    label->setObjectName(name);
+    return label;
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace vorlant

@@ -1,0 +1,117 @@
+// The three steps (load, destination, convert and save), leaving the
+// program, and the help page.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "app/help_page.h"
+#include "app/interaction.h"
+#include "app/qt_text.h"
+#include "app/radio_group.h"
+#include "app/text_view.h"
+#include "app/vorlantcfc.h"
+#include "convert/atomic_file.h"
+#include "convert/converter.h"
+#include "xcf/checksum.h"
+#include "xcf/text_lines.h"
+
+using vorlant::toQString;
+
+vxcf::TextLines TOutputFileFormat::readSource() {
+    vxcf::TextLines lines = vxcf::TextLines::fromFile(vorlant::toPath(sPathNNameSource));
+    meSource->setPlainText(toQString(lines.joined("\n")));
+    return lines;
+}
+
+void TOutputFileFormat::buSpecSourceClick() {
+    meSource->clear();
+    meDest->clear();
+    Label65->setText(QStringLiteral("unchecked"));
+    const QString path = interaction_.openFileName(this, {QStringLiteral("Vorlant (*.xcf)")});
+    if (path.isEmpty()) return;
+    sPathNNameSource = path;
+    laSource->setText(path);
+    boSpecdSource = true;
+
+    // Each step below may raise; the window then keeps what the earlier steps showed.
+    const vxcf::TextLines lines = readSource();
+    sectionIndex = vxcf::scanSections(lines);
+    const vxcf::HeadValues head = vxcf::readHeadValues(lines, sectionIndex);
+    valueLabels.value(QStringLiteral("VERSION"))->setText(toQString(head.VERSION));
+    valueLabels.value(QStringLiteral("CHECK"))->setText(toQString(head.CHECK));
+    valueLabels.value(QStringLiteral("MICser"))->setText(toQString(head.MICser));
+    valueLabels.value(QStringLiteral("CAPser"))->setText(toQString(head.CAPser));
+    const std::string computed =
+        vxcf::computeChecksum(lines, sectionIndex.FRDpos, head.MICser, head.CAPser);
+
+    const bool valid = computed == head.CHECK;
+    if (valid) {
+        Label65->setText(QStringLiteral("VALID"));
+    } else {
+        interaction_.showMessage(this, toQString(vxcf::checksumMismatchMessage(computed)));
+        // A refused file ends the program as a failure; it takes effect once this handler returns.
+        interaction_.endProgram(vorlant::kErrorExitCode);
+    }
+    buDest->setEnabled(true);
+    DataFormat->setEnabled(false);
+    enableConvertWhenReady();
+}
+
+void TOutputFileFormat::buDestClick() {
+    meDest->clear();
+    const QString path =
+        interaction_.saveFileName(this,
+                                  {QStringLiteral("TXT (*.txt)"), QStringLiteral("FRD (*.frd)"),
+                                   QStringLiteral("CSV (*.csv)"), QStringLiteral("Any (*.*)")},
+                                  QStringLiteral("txt"));
+    if (path.isEmpty()) return;
+    sPathNNameDest = path;
+    laDest->setText(path);
+    boSpecdDest = true;
+
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{buDest, DataFormat, FrequencyResponse, PhaseResponse,
+                                         Protector, DecimalSep, FieldDelimiter, MICinfo})
+        control->setEnabled(true);
+    setPageEnabled(CalCorrection, true);
+    PREFIX->setEnabled(false);
+    enableConvertWhenReady();
+}
+
+void TOutputFileFormat::buDoLoadCopySaveClick() {
+    const vxcf::TextLines lines = readSource();
+    dataform = DataFormat->currentText();
+
+    vxcf::Conversion conversion;
+    try {
+        vxcf::convert(lines, conversionOptions(), conversion);
+    } catch (...) {
+        showConversion(conversion); // as far as it got: the rows before a bad one stay in view
+        throw;
+    }
+    showConversion(conversion);
+    vxcf::writeFileAtomically(vorlant::toPath(sPathNNameDest), conversion.output);
+    PageControl2->setCurrentWidget(FILEview);
+}
+
+void TOutputFileFormat::buQuitClick() {
+    interaction_.endProgram(kNormalExitCode);
+}
+
+void TOutputFileFormat::HELPBoxChange() {
+    const QString page =
+        vorlant::findHelpPage(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    if (page.isEmpty()) {
+        interaction_.showMessage(
+            this, tr("The help page was not found: %1")
+                      .arg(QDir::current().absoluteFilePath(QLatin1String(vorlant::kHelpPage))));
+        return;
+    }
+    if (!interaction_.openUrl(QUrl::fromLocalFile(page)))
+        interaction_.showMessage(this, tr("The help page could not be opened: %1").arg(page));
+}

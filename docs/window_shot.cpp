@@ -1,0 +1,47 @@
+// Takes the README's picture of the window: loads an XCF file, chooses a
+// destination, the "Arta" format and a phantom-power load, converts, and
+// saves the window as the display shows it. Run it under xvfb-run:
+//   window_shot SOURCE.xcf DESTINATION.txt OUT.png
+#include <QApplication>
+#include <QComboBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+
+#include "app/radio_group.h"
+#include "app/vorlantcfc.h"
+#include "scripted_interaction.h"
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(25);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 4) return 2;
+    vorlant::ScriptedInteraction script;
+    script.openAnswers << QString::fromLocal8Bit(argv[1]);
+    script.saveAnswers << QString::fromLocal8Bit(argv[2]);
+
+    TOutputFileFormat window(script);
+    window.show();
+    window.buSpecSource->click();
+    window.buDest->click();
+    window.DataFormat->setCurrentIndex(1);
+    emit window.DataFormat->activated(1);
+    window.PhantomPowerCorr->setItemIndex(0);
+    window.buDoLoadCopySave->click();
+    settle();
+
+    QPixmap shot = window.screen()->grabWindow(window.winId());
+    if (shot.isNull()) shot = window.grab();
+    return shot.save(QString::fromLocal8Bit(argv[3]), "PNG") && script.errors.isEmpty() ? 0 : 1;
+}

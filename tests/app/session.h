@@ -1,0 +1,86 @@
+#pragma once
+// A window driven as a user would: file dialogs answered by a script, files
+// kept in a temporary folder of their own.
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/vorlantcfc.h"
+#include "scripted_interaction.h"
+
+namespace vorlant {
+
+inline QString fixture(const QString& name) {
+    return QStringLiteral(VXCF_APP_FIXTURES "/") + name;
+}
+
+inline QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Session {
+    QTemporaryDir dir;
+    ScriptedInteraction script;
+    TOutputFileFormat window{script};
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Copies a fixture into the folder (as `as`, by default its own name).
+    QString copyFixture(const QString& name, const QString& as = {}) {
+        const QString target = path(as.isEmpty() ? name : as);
+        QFile::remove(target);
+        QFile::copy(fixture(name), target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        return target;
+    }
+
+    void load(const QString& file) {
+        script.openAnswers << file;
+        window.buSpecSource->click();
+    }
+    void loadFixture(const QString& name) { load(copyFixture(name, QStringLiteral("source.xcf"))); }
+    void cancelLoad() { window.buSpecSource->click(); }
+    void chooseDest(const QString& name = QStringLiteral("out.txt")) {
+        script.saveAnswers << path(name);
+        window.buDest->click();
+    }
+    void cancelDest() { window.buDest->click(); }
+    void convert() { window.buDoLoadCopySave->click(); }
+
+    // Chooses a list item, or types the text (and Return) when it is none of them.
+    void chooseFormat(const QString& text) {
+        QComboBox* list = window.DataFormat;
+        const int item = list->findText(text);
+        if (item >= 0) {
+            list->setCurrentIndex(item);
+            emit list->activated(item);
+            return;
+        }
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), text);
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    }
+
+    // Load, destination "out.txt", format: the window ready to convert.
+    void ready(const QString& source = QStringLiteral("worked.xcf"),
+               const QString& format = QStringLiteral("default/custom")) {
+        loadFixture(source);
+        chooseDest();
+        chooseFormat(format);
+    }
+
+    QByteArray output(const QString& name = QStringLiteral("out.txt")) const {
+        return readAll(path(name));
+    }
+};
+
+// The control's own enabled flag, whatever its page or group says.
+inline bool ownEnabled(const QWidget* w) {
+    return w->isEnabledTo(w->parentWidget());
+}
+
+} // namespace vorlant

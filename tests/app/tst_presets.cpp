@@ -1,0 +1,134 @@
+// Choosing a target format applies its preset.
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "app/radio_group.h"
+#include "app/text_view.h"
+#include "session.h"
+
+using namespace vorlant;
+
+class Presets : public QObject {
+    Q_OBJECT
+
+    // Ready, with every preset-controlled option away from any preset, the
+    // file view shown and text in the destination view.
+    static void prepare(Session& s, bool micInfoChecked, bool destinationAgain) {
+        s.loadFixture(QStringLiteral("worked.xcf"));
+        s.chooseDest();
+        TOutputFileFormat& w = s.window;
+        w.FrequencyResponse->item(1)->click();
+        w.FieldDelimiter->item(0)->click();
+        w.DecimalSep->item(0)->click();
+        w.PhaseResponse->item(2)->click();
+        if (micInfoChecked) w.MICinfo->click();
+        if (destinationAgain) s.chooseDest(); // PREFIX off while MICinfo stays checked
+        w.PageControl2->setCurrentWidget(w.FILEview);
+        w.meDest->setPlainText(QStringLiteral("old"));
+    }
+
+  private slots:
+    void preset_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("destinationAgain");
+        QTest::addColumn<QString>("summary");    // Label7|Label18|Label45|Label47|Label44
+        QTest::addColumn<QString>("selections"); // FieldDelimiter, DecimalSep, PhaseResponse
+        QTest::addColumn<bool>("open");          // FieldDelimiter, DecimalSep, MICinfo enabled
+        QTest::addColumn<bool>("micInfo");       // checked afterwards
+        QTest::addColumn<bool>("prefix");        // enabled afterwards
+        // clang-format off
+        QTest::newRow("default/custom") << "default/custom" << false << "default/custom|0|TAB|DOT|freefield" << "111" << true << true << false;
+        QTest::newRow("Arta") << "Arta" << false << "Arta|3|DOUBLESPACE|DOT|freefield" << "311" << false << false << false;
+        QTest::newRow("frd-file") << "frd-file" << false << "frd-file|0|SPACE|DOT|freefield" << "212" << false << false << false;
+        QTest::newRow("RplusD") << "RplusD" << false << "RplusD|2|DOUBLESPACE|DOT|freefield" << "310" << false << false << false;
+        QTest::newRow("RT-capture") << "RT-capture" << false << "RT-capture|1|TAB|DOT|freefield" << "110" << false << false << false;
+        QTest::newRow("Smaart") << "Smaart" << false << "Smaart|2|TAB|DOT|freefield" << "111" << false << false << false;
+        // Unchecking MICinfo flips PREFIX on; the preset still ends with it off.
+        QTest::newRow("Arta, PREFIX off") << "Arta" << true << "Arta|3|DOUBLESPACE|DOT|freefield" << "311" << false << false << false;
+        // No such format: only the name, the page and the destination view change.
+        QTest::newRow("arta typed") << "arta" << false << "arta|_|_|_|diffusefield" << "002" << true << true << true;
+        QTest::newRow("other text") << "custom" << false << "custom|_|_|_|diffusefield" << "002" << true << true << true;
+        // clang-format on
+    }
+    void preset() {
+        QFETCH(QString, format);
+        QFETCH(bool, destinationAgain);
+        QFETCH(QString, summary);
+        QFETCH(QString, selections);
+        QFETCH(bool, open);
+        QFETCH(bool, micInfo);
+        QFETCH(bool, prefix);
+        Session s;
+        prepare(s, true, destinationAgain);
+        s.chooseFormat(format);
+        TOutputFileFormat& w = s.window;
+
+        QCOMPARE(w.dataform, format);
+        QCOMPARE(QStringList({w.Label7->text(), w.Label18->text(), w.Label45->text(),
+                              w.Label47->text(), w.Label44->text()})
+                     .join('|'),
+                 summary);
+        QCOMPARE(QString::number(w.FieldDelimiter->itemIndex()) +
+                     QString::number(w.DecimalSep->itemIndex()) +
+                     QString::number(w.PhaseResponse->itemIndex()),
+                 selections);
+        QCOMPARE(w.FrequencyResponse->itemIndex(), summary.endsWith("freefield") ? 0 : 1);
+        QCOMPARE(ownEnabled(w.FieldDelimiter), open);
+        QCOMPARE(ownEnabled(w.DecimalSep), open);
+        QCOMPARE(ownEnabled(w.MICinfo), open);
+        QCOMPARE(w.MICinfo->isChecked(), micInfo);
+        QCOMPARE(ownEnabled(w.PREFIX), prefix && !destinationAgain);
+        QCOMPARE(w.PREFIX->itemIndex(), 1);
+        // The corrections stay open to the user.
+        QVERIFY(ownEnabled(w.PhaseResponse) && ownEnabled(w.FrequencyResponse) &&
+                ownEnabled(w.Protector) && w.CalCorrection->isEnabled());
+        QCOMPARE(w.PageControl2->currentWidget(), w.CalFileFormat);
+        QVERIFY(w.meDest->toPlainText().isEmpty());
+    }
+
+    // Already on free field: nothing runs the handler, so its label stays.
+    void freefieldKeepsItsLabel() {
+        Session s;
+        s.loadFixture(QStringLiteral("worked.xcf"));
+        s.chooseDest();
+        s.chooseFormat(QStringLiteral("Arta"));
+        QCOMPARE(s.window.Label44->text(), QStringLiteral("_"));
+    }
+
+    // A fixed format followed by "default/custom" reopens the options with
+    // MICinfo unchecked; a new destination reopens them whatever the format.
+    void reopening() {
+        Session s;
+        prepare(s, true, false);
+        TOutputFileFormat& w = s.window;
+        s.chooseFormat(QStringLiteral("Smaart"));
+        s.chooseFormat(QStringLiteral("default/custom"));
+        QVERIFY(ownEnabled(w.FieldDelimiter) && ownEnabled(w.DecimalSep) && ownEnabled(w.MICinfo));
+        QVERIFY(!w.MICinfo->isChecked());
+        QVERIFY(!ownEnabled(w.PREFIX));
+
+        s.chooseFormat(QStringLiteral("RplusD"));
+        s.chooseDest();
+        QVERIFY(ownEnabled(w.FieldDelimiter) && ownEnabled(w.DecimalSep) && ownEnabled(w.MICinfo));
+        QCOMPARE(w.DataFormat->currentText(), QStringLiteral("RplusD"));
+    }
+
+    // Loading again closes the format list until a destination is accepted.
+    void loadingClosesTheList() {
+        Session s;
+        s.loadFixture(QStringLiteral("worked.xcf"));
+        s.chooseDest();
+        s.chooseFormat(QStringLiteral("Arta"));
+        s.loadFixture(QStringLiteral("worked.xcf"));
+        QVERIFY(!s.window.DataFormat->isEnabled());
+        QCOMPARE(s.window.DataFormat->currentText(), QStringLiteral("Arta"));
+        s.chooseDest();
+        QVERIFY(s.window.DataFormat->isEnabled());
+    }
+};
+
+QTEST_MAIN(Presets)
+#include "tst_presets.moc"

@@ -1,0 +1,310 @@
+// The three-step workflow: which step enables what, the destination and
+// convert steps, the option handlers, EXIT, help and the error guard.
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "app/error_guard.h"
+#include "app/help_page.h"
+#include "app/radio_group.h"
+#include "app/text_view.h"
+#include "session.h"
+#include "xcf/error.h"
+
+using namespace vorlant;
+
+namespace {
+
+void run(Session& s, const QString& steps) {
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step == "load")
+            s.loadFixture(QStringLiteral("worked.xcf"));
+        else if (step == "cancelLoad")
+            s.cancelLoad();
+        else if (step == "dest")
+            s.chooseDest();
+        else if (step == "cancelDest")
+            s.cancelDest();
+        else if (step == "convert")
+            s.convert();
+        else
+            QFAIL(qPrintable("unknown step " + step));
+    }
+}
+
+QFileInfoList filesIn(const QString& dir) {
+    return QDir(dir).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class Workflow : public QObject {
+    Q_OBJECT
+  private slots:
+    void stateTable_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("status");   // Label65
+        QTest::addColumn<QString>("flags");    // boSpecdSource, boSpecdDest as "TF"
+        QTest::addColumn<QString>("enabled");  // buDest, DataFormat, CONVERT, options as "TFTF"
+        QTest::addColumn<bool>("sourceShown"); // meSource holds the file
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("written");
+        // clang-format off
+        QTest::newRow("start") << "" << "PRECHECK" << "FF" << "FFFF" << false << "CalFileFormat" << false;
+        QTest::newRow("load cancelled") << "cancelLoad" << "unchecked" << "FF" << "FFFF" << false << "CalFileFormat" << false;
+        QTest::newRow("loaded") << "load" << "VALID" << "TF" << "TFFF" << true << "CalFileFormat" << false;
+        QTest::newRow("loaded again") << "load load" << "VALID" << "TF" << "TFFF" << true << "CalFileFormat" << false;
+        QTest::newRow("destination cancelled") << "load cancelDest" << "VALID" << "TF" << "TFFF" << true << "CalFileFormat" << false;
+        QTest::newRow("ready") << "load dest" << "VALID" << "TT" << "TTTT" << true << "CalFileFormat" << false;
+        QTest::newRow("ready, load cancelled") << "load dest cancelLoad" << "unchecked" << "TT" << "TTTT" << false << "CalFileFormat" << false;
+        QTest::newRow("ready, loaded again") << "load dest load" << "VALID" << "TT" << "TFTT" << true << "CalFileFormat" << false;
+        QTest::newRow("ready, destination cancelled") << "load dest cancelDest" << "VALID" << "TT" << "TTTT" << true << "CalFileFormat" << false;
+        QTest::newRow("ready, destination again") << "load dest dest" << "VALID" << "TT" << "TTTT" << true << "CalFileFormat" << false;
+        QTest::newRow("converted") << "load dest convert" << "VALID" << "TT" << "TTTT" << true << "FILEview" << true;
+        // The earlier source stays in force and is read again.
+        QTest::newRow("load cancelled, converted") << "load dest cancelLoad convert" << "unchecked" << "TT" << "TTTT" << true << "FILEview" << true;
+        // clang-format on
+    }
+    void stateTable() {
+        QFETCH(QString, steps);
+        QFETCH(QString, status);
+        QFETCH(QString, flags);
+        QFETCH(QString, enabled);
+        QFETCH(bool, sourceShown);
+        QFETCH(QString, page);
+        QFETCH(bool, written);
+        Session s;
+        run(s, steps);
+        TOutputFileFormat& w = s.window;
+        const auto tf = [](bool b) { return b ? QLatin1Char('T') : QLatin1Char('F'); };
+        QCOMPARE(w.Label65->text(), status);
+        QCOMPARE(QString{tf(w.boSpecdSource)} + tf(w.boSpecdDest), flags);
+        const bool optionsOn = w.CalCorrection->isEnabled() && ownEnabled(w.FrequencyResponse) &&
+                               ownEnabled(w.FieldDelimiter) && ownEnabled(w.MICinfo);
+        QCOMPARE(QString{tf(w.buDest->isEnabled())} + tf(w.DataFormat->isEnabled()) +
+                     tf(w.buDoLoadCopySave->isEnabled()) + tf(optionsOn),
+                 enabled);
+        QVERIFY(!ownEnabled(w.PREFIX));
+        QCOMPARE(w.meSource->toPlainText().startsWith("[HEAD];;"), sourceShown);
+        QCOMPARE(w.PageControl2->currentWidget()->objectName(), page);
+        QCOMPARE(QFileInfo::exists(s.path("out.txt")), written);
+        QVERIFY(s.script.errors.isEmpty());
+        if (!steps.isEmpty() && !steps.endsWith("convert"))
+            QVERIFY(w.meDest->toPlainText().isEmpty()); // every load and destination step clears it
+    }
+
+    void dialogs() {
+        Session s;
+        run(s, "load dest");
+        QCOMPARE(s.script.openFilters.value(0), QStringList{"Vorlant (*.xcf)"});
+        QCOMPARE(s.script.saveFilters.value(0),
+                 (QStringList{"TXT (*.txt)", "FRD (*.frd)", "CSV (*.csv)", "Any (*.*)"}));
+        QCOMPARE(s.script.saveSuffixes.value(0), QStringLiteral("txt"));
+        QCOMPARE(s.window.laSource->text(), s.path("source.xcf"));
+        QCOMPARE(s.window.laDest->text(), s.path("out.txt"));
+    }
+
+    // An existing file is chosen without a question and replaced only on
+    // convert; a cancelled later choice keeps it.
+    void destinationKeptAndReplacedOnConvert() {
+        Session s;
+        QFile old(s.path("out.txt"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        run(s, "load dest cancelDest");
+        QCOMPARE(s.output(), QByteArray("old"));
+        QCOMPARE(s.window.laDest->text(), s.path("out.txt"));
+        s.convert();
+        QVERIFY(s.output().startsWith("100.00\t-0.153"));
+        QCOMPARE(filesIn(s.dir.path()).size(), 2); // the source and the result, no leftovers
+    }
+
+    // Converting again repeats all steps; edits on disk are taken in without
+    // a new checksum test.
+    void convertRereadsTheSource() {
+        Session s;
+        run(s, "load dest convert");
+        const QByteArray first = s.output();
+        s.convert();
+        QCOMPARE(s.output(), first);
+
+        QFile source(s.path("source.xcf"));
+        QVERIFY(source.open(QIODevice::Append));
+        source.write("2000.00;0.50;1.0\n"); // the stored checksum no longer matches
+        source.close();
+        s.convert();
+        QVERIFY(s.output().endsWith("1000.00\t0.12\r\n2000.00\t0.50\r\n"));
+        QCOMPARE(s.window.Label65->text(), QStringLiteral("VALID"));
+        QVERIFY(s.window.meSource->toPlainText().endsWith("2000.00;0.50;1.0"));
+        QVERIFY(s.script.messages.isEmpty());
+    }
+
+    void interlock_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("otherItemEnabled"); // GX-30, or the field adapter
+        // clang-format off
+        QTest::newRow("field adapter") << "FrequencyResponse" << 2 << "Label44" << "TRV60" << false;
+        QTest::newRow("diffuse field") << "FrequencyResponse" << 1 << "Label44" << "diffusefield" << true;
+        QTest::newRow("windscreen") << "Protector" << 1 << "Label19" << "G-30" << false;
+        // clang-format on
+    }
+    void interlock() {
+        QFETCH(QString, group);
+        QFETCH(int, item);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QFETCH(bool, otherItemEnabled);
+        Session s;
+        run(s, "load dest");
+        TOutputFileFormat& w = s.window;
+        auto* chosen = w.findChild<RadioGroup*>(group);
+        RadioGroup* other = chosen == w.Protector ? w.FrequencyResponse : w.Protector;
+        const int otherItem = chosen == w.Protector ? 2 : 1;
+        chosen->item(item)->click();
+        QCOMPARE(w.findChild<QLabel*>(label)->text(), text);
+        QCOMPARE(ownEnabled(other->item(otherItem)), otherItemEnabled);
+        // The handlers never change a selection; going back opens the other item again.
+        QCOMPARE(other->itemIndex(), 0);
+        chosen->item(0)->click();
+        QCOMPARE(w.findChild<QLabel*>(label)->text(),
+                 chosen == w.Protector ? QStringLiteral("none") : QStringLiteral("freefield"));
+        QVERIFY(ownEnabled(other->item(otherItem)));
+    }
+
+    // A change of the phantom-power load repeats the protector handler.
+    void phantomPowerRunsProtectorHandler() {
+        Session s;
+        run(s, "load dest");
+        TOutputFileFormat& w = s.window;
+        w.Protector->item(1)->click();
+        w.Label19->setText("x");
+        w.FrequencyResponse->setEnabled(false);
+        w.PhantomPowerCorr->item(0)->click();
+        QCOMPARE(w.Label19->text(), QStringLiteral("G-30"));
+        QVERIFY(ownEnabled(w.FrequencyResponse));
+        w.Label19->setText("x");
+        w.PhantomPowerCorr->item(0)->click(); // the same item again: no change, no handler
+        QCOMPARE(w.Label19->text(), QStringLiteral("x"));
+    }
+
+    // MICinfo flips PREFIX on every change; a new destination disables PREFIX
+    // while MICinfo stays checked, so the next unchecking enables it.
+    void micInfoFlipsPrefix() {
+        Session s;
+        run(s, "load dest");
+        TOutputFileFormat& w = s.window;
+        w.MICinfo->click();
+        QVERIFY(ownEnabled(w.PREFIX));
+        w.MICinfo->click();
+        QVERIFY(!ownEnabled(w.PREFIX));
+        w.MICinfo->click();
+        s.chooseDest();
+        QVERIFY(w.MICinfo->isChecked());
+        QVERIFY(!ownEnabled(w.PREFIX));
+        w.MICinfo->click();
+        QVERIFY(ownEnabled(w.PREFIX));
+    }
+
+    void exitEndsTheProgram() {
+        Session s;
+        s.window.buQuit->click();
+        QCOMPARE(s.script.endRequests, QList<int>{0});
+    }
+
+    // Each click opens the page; the second leaves the button released.
+    void helpOpensThePage() {
+        Session s;
+        const QString old = QDir::currentPath();
+        QVERIFY(QDir(s.dir.path()).mkpath("html"));
+        QFile page(s.path("html/index.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        QDir::setCurrent(s.dir.path());
+        s.window.HELPBox->click();
+        s.window.HELPBox->click();
+        QDir::setCurrent(old);
+        const QUrl url = QUrl::fromLocalFile(s.path("html/index.html"));
+        QCOMPARE(s.script.urls, (QList<QUrl>{url, url}));
+        QCOMPARE(s.window.HELPBox->isChecked(), false);
+        QVERIFY(s.script.messages.isEmpty());
+    }
+
+    void helpPageMissing() {
+        Session s;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(s.dir.path());
+        s.window.HELPBox->click();
+        QDir::setCurrent(old);
+        QVERIFY(s.script.urls.isEmpty());
+        QCOMPARE(s.script.messages.size(), 1);
+        QVERIFY(s.script.messages[0].contains(s.path("html/index.html")));
+        QCOMPARE(s.window.HELPBox->isChecked(), true);
+    }
+
+    void helpPageLookup_data() {
+        QTest::addColumn<bool>("inWorkingDir");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("working directory first") << true << true << "work/html/index.html";
+        QTest::newRow("installed copy") << false << true << "share/vorlantxcf/html/index.html";
+        QTest::newRow("neither") << false << false << "";
+    }
+    void helpPageLookup() {
+        QFETCH(bool, inWorkingDir);
+        QFETCH(bool, installed);
+        QFETCH(QString, found);
+        QTemporaryDir root;
+        QDir dir(root.path());
+        const auto place = [&](const QString& file) {
+            QVERIFY(dir.mkpath(QFileInfo(file).path()));
+            QFile f(dir.filePath(file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        };
+        QVERIFY(dir.mkpath("work") && dir.mkpath("bin"));
+        if (inWorkingDir) place("work/html/index.html");
+        if (installed) place("share/vorlantxcf/html/index.html");
+        const QString page = findHelpPage(dir.filePath("work"), dir.filePath("bin"));
+        QCOMPARE(page, found.isEmpty() ? QString() : dir.filePath(found));
+    }
+
+    void errorGuard_data() {
+        QTest::addColumn<int>("raise"); // 0 nothing, 1 engine error, 2 other exception
+        QTest::addColumn<ErrorChoice>("answer");
+        QTest::addColumn<QStringList>("reported");
+        QTest::addColumn<QList<int>>("ended");
+        // clang-format off
+        QTest::newRow("no error") << 0 << ErrorChoice::EndProgram << QStringList{} << QList<int>{};
+        QTest::newRow("continue") << 1 << ErrorChoice::Continue << QStringList{"\"x\" is an invalid float"} << QList<int>{};
+        QTest::newRow("end") << 1 << ErrorChoice::EndProgram << QStringList{"\"x\" is an invalid float"} << QList<int>{1};
+        QTest::newRow("std exception") << 2 << ErrorChoice::Continue << QStringList{"bad alloc"} << QList<int>{};
+        // clang-format on
+    }
+    void errorGuard() {
+        QFETCH(int, raise);
+        QFETCH(ErrorChoice, answer);
+        QFETCH(QStringList, reported);
+        QFETCH(QList<int>, ended);
+        ScriptedInteraction script;
+        script.errorAnswer = answer;
+        ErrorGuard guard(script, nullptr);
+        bool after = false;
+        guard.run([&] {
+            if (raise == 1) throw vxcf::Error("\"x\" is an invalid float", 3);
+            if (raise == 2) throw std::runtime_error("bad alloc");
+            after = true;
+        });
+        QCOMPARE(after, raise == 0);
+        QCOMPARE(script.errors, reported);
+        QCOMPARE(script.endRequests, ended);
+    }
+};
+
+QTEST_MAIN(Workflow)
+#include "tst_workflow.moc"
