@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 
 #include "corrections/corrections.h"
@@ -75,12 +76,13 @@ void writeHeader(const ConversionOptions& o, Conversion& c) {
 }
 
 // Splits and reads a plain row in one pass; false sends the row to the
-// general path, which also raises the errors.
+// general path, which also raises the errors. `line` comes from TextLines,
+// so a line break or NUL follows it in memory.
 bool quickRow(std::string_view line, RowFields& f, double& freq, double& magn) {
-    const std::size_t a = quickField(line, freq);
+    const std::size_t a = quickField<double, true>(line, freq);
     if (a == 0 || a == line.size()) return false;
     const std::string_view rest = line.substr(a + 1);
-    const std::size_t b = quickField(rest, magn);
+    const std::size_t b = quickField<double, true>(rest, magn);
     if (b == 0) return false;
     f.freq = line.substr(0, a);
     f.magn = rest.substr(0, b);
@@ -119,11 +121,14 @@ private:
 };
 
 char* put(char* p, std::string_view text) {
+    // An empty field may have no data pointer at all, and memcpy takes no null.
+    if (text.empty()) return p;
     std::memcpy(p, text.data(), text.size());
     return p + text.size();
 }
 
-void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& c) {
+void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& c,
+               RecordRows record) {
     RowSink sink(c.output);
     const std::string_view delim = delimiterText(o.delimiter);
     const bool comma = o.decimal == DecimalSeparator::Comma;
@@ -144,7 +149,14 @@ void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& 
             p = put(p, fields.freq);
             p = put(p, delim);
             const CorrectedMagnitude m = correctMagnitude(o.corrections, freq, magn);
+            char* const magnStart = p;
             p = m.corrected ? writeTwoDecimal(p, m.value) : put(p, fields.magn);
+            if (record == RecordRows::Yes) {
+                // The value of the two-decimal text, not the unrounded one.
+                double written = magn;
+                if (m.corrected) std::from_chars(magnStart, p, written);
+                c.rowValues.push_back({freq, magn, written});
+            }
             if (o.phase != PhaseHandling::Remove) {
                 p = put(p, delim);
                 p = put(p, o.phase == PhaseHandling::Add ? fields.phase : std::string_view("0.00"));
@@ -162,7 +174,8 @@ void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& 
 
 } // namespace
 
-void convert(const TextLines& source, const ConversionOptions& options, Conversion& out) {
+void convert(const TextLines& source, const ConversionOptions& options, Conversion& out,
+             RecordRows record) {
     out = Conversion{};
     out.index = scanSections(source);
     out.ident = readIdentification(source, out.index);
@@ -171,8 +184,9 @@ void convert(const TextLines& source, const ConversionOptions& options, Conversi
     out.summarised = true;
     const std::size_t rows = source.size() > out.index.FRDpos ? source.size() - out.index.FRDpos : 0;
     out.output.reserve(rows * 24 + 256);
+    if (record == RecordRows::Yes) out.rowValues.reserve(rows);
     writeHeader(options, out);
-    writeRows(source, options, out);
+    writeRows(source, options, out, record);
 }
 
 } // namespace vxcf

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "convert/formats.h"
 #include "corrections/choices.h"
@@ -35,6 +36,13 @@ struct Summary {
     std::string Label26;                // phantom power (long text once a row ran)
 };
 
+// One data row as the conversion wrote it.
+struct RowValues {
+    double frequency = 0.0; // the row's first field
+    double magnitude = 0.0; // the row's second field, as in the file
+    double converted = 0.0; // the magnitude column as written: the value of its text
+};
+
 struct Conversion {
     bool identified = false; // `index` and `ident` were read (the first stage ran)
     bool summarised = false; // `summary` was written from the options
@@ -44,11 +52,17 @@ struct Conversion {
     std::string output;    // the destination file's bytes: CR LF after every line
     std::size_t lines = 0; // lines in `output`
     std::size_t rows = 0;  // data lines among them
+    // One entry per data line, in order, when convert() is asked to record
+    // them (a plot of the response reads them); empty otherwise.
+    std::vector<RowValues> rowValues;
 };
+
+enum class RecordRows { No, Yes };
 
 // Converts the source file's lines. Raises Error (with the 1-based line of
 // a bad row) and then leaves `out` as far as it got: the header lines and
-// the rows before the bad one.
-void convert(const TextLines& source, const ConversionOptions& options, Conversion& out);
+// the rows before the bad one (and their values, when recorded).
+void convert(const TextLines& source, const ConversionOptions& options, Conversion& out,
+             RecordRows record = RecordRows::No);
 
 } // namespace vxcf

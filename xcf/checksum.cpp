@@ -28,11 +28,11 @@ std::string checksumOf(const TextLines& lines, std::size_t frdPos, std::string_v
     for (std::size_t i = frdPos; i < lines.size(); ++i) {
         const std::string_view line = lines.line(i);
         // The magnitude is the second field; a plain one is read in place.
+        // A line of TextLines is followed by its line break or NUL in memory.
         const std::size_t a = line.find(';');
         long double magn;
-        const std::string_view field =
-            a == std::string_view::npos ? std::string_view() : line.substr(a + 1);
-        if (quickField(field, magn) == 0) magn = extendedAt(splitRow(line).magn, i + 1);
+        if (a == std::string_view::npos || quickField<long double, true>(line.substr(a + 1), magn) == 0)
+            magn = extendedAt(splitRow(line).magn, i + 1);
         sumMagn = magn + sumMagn;
     }
     long double checkFile = (extendedAt(micSer, micLine) + extendedAt(capSer, capLine)) + sumMagn;

@@ -14,7 +14,12 @@ namespace vxcf {
 // and up to 10^27 in extended precision), so the one division rounds
 // correctly. Returns the length of the field read, or 0 when the field needs
 // the general parser (blanks, an exponent, long digit strings, no digits...).
-template <class Float> std::size_t quickField(std::string_view text, Float& out) {
+//
+// With `Terminated`, the caller promises that the character after `text` in
+// memory is no digit, point or sign (the line break or NUL after a line of
+// TextLines), so the digit loops need no bounds checks.
+template <class Float, bool Terminated = false>
+std::size_t quickField(std::string_view text, Float& out) {
     static_assert(std::is_same_v<Float, double> || std::is_same_v<Float, long double>);
     static constexpr auto powers = [] {
         std::array<Float, 28> p{};
@@ -22,6 +27,7 @@ template <class Float> std::size_t quickField(std::string_view text, Float& out)
         for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
         return p;
     }();
+    if (text.empty()) return 0;
     const char* const begin = text.data();
     const char* const e = begin + text.size();
     const char* p = begin;
@@ -29,16 +35,17 @@ template <class Float> std::size_t quickField(std::string_view text, Float& out)
     if (p < e && (*p == '-' || *p == '+')) negative = *p++ == '-';
     std::uint64_t m = 0;
     const char* const first = p;
-    while (p < e && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+    auto more = [&] { return (Terminated || p < e) && static_cast<unsigned>(*p - '0') < 10; };
+    while (more()) m = m * 10 + static_cast<unsigned>(*p++ - '0');
     std::size_t fraction = 0;
     const bool point = p < e && *p == '.';
     if (point) {
         const char* const fractionStart = ++p;
-        while (p < e && static_cast<unsigned>(*p - '0') < 10) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        while (more()) m = m * 10 + static_cast<unsigned>(*p++ - '0');
         fraction = static_cast<std::size_t>(p - fractionStart);
     }
     const auto digits = static_cast<std::size_t>(p - first) - (point ? 1 : 0);
-    if ((p != e && *p != ';') || digits == 0 || digits > 19) return 0;
+    if (p > e || (p != e && *p != ';') || digits == 0 || digits > 19) return 0;
     if constexpr (std::is_same_v<Float, double>) {
         if (m > (std::uint64_t{1} << 53) || fraction > 22) return 0;
     }

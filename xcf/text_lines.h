@@ -25,7 +25,8 @@ public:
     std::size_t size() const noexcept { return narrow_ ? narrow_->size() : wide_.size(); }
     bool empty() const noexcept { return size() == 0; }
 
-    // Line i, or the empty text when i is past the end.
+    // Line i, or the empty text when i is past the end. In memory every line
+    // is followed by its CR or LF, or by the NUL after the text.
     std::string_view line(std::size_t i) const noexcept {
         if (i >= size()) return {};
         if (narrow_) return std::string_view(text_).substr((*narrow_)[i].offset, (*narrow_)[i].length);
