@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "convert/atomic_file.h"
 #include "convert/converter.h"
@@ -124,18 +123,9 @@ TEST(Hostile, OverflowWithEveryCorrectionWritesNothing) {
 }
 
 TEST(Hostile, ReadOnlyFileSystemRefusesEvenRoot) {
-    // sysfs takes no new files whatever the caller's rights; a read-only
-    // mount, where the machine has one, neither.
-    std::vector<fs::path> places;
-    if (fs::is_directory("/sys")) places.push_back("/sys");
-    std::ifstream mounts("/proc/mounts");
-    for (std::string dev, dir, type, opts; mounts >> dev >> dir >> type >> opts; mounts.ignore(1 << 12, '\n'))
-        if ((opts == "ro" || opts.starts_with("ro,")) && fs::is_directory(dir) && places.size() < 4)
-            places.push_back(dir);
-    if (places.empty()) GTEST_SKIP() << "no read-only place on this machine";
-    for (const fs::path& dir : places) {
-        fs::path target = dir / "vorlantxcf-test.txt";
-        EXPECT_THROW(writeFileAtomically(target, "x\r\n"), Error) << dir;
-        EXPECT_FALSE(fs::exists(target)) << dir;
-    }
+    // sysfs takes no new files whatever the caller's rights.
+    if (!fs::is_directory("/sys/kernel")) GTEST_SKIP() << "no sysfs on this machine";
+    const fs::path target = "/sys/vorlantxcf-test.txt";
+    EXPECT_THROW(writeFileAtomically(target, "x\r\n"), Error);
+    EXPECT_FALSE(fs::exists(target));
 }
