@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "app/desktop_interaction.h"
+#include "app/file_drop.h"
 #include "app/vorlantcfc.h"
 
 int main(int argc, char** argv) {
@@ -8,5 +10,13 @@ int main(int argc, char** argv) {
     vorlant::DesktopInteraction interaction;
     TOutputFileFormat OutputFileFormat(interaction);
     OutputFileFormat.show();
+    // The desktop opens a calibration file with the program (the entry's %f):
+    // it is loaded as if chosen in the open dialog, once the event loop runs,
+    // so that a refused file can end the program.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 2 && vorlant::isXcfFile(args[1]))
+        QTimer::singleShot(0, &OutputFileFormat, [&OutputFileFormat, path = args[1]] {
+            OutputFileFormat.openSourceFile(path);
+        });
     return QApplication::exec();
 }

@@ -26,6 +26,7 @@ TOutputFileFormat::TOutputFileFormat(vorlant::Interaction& interaction, QWidget*
     vorlant::installFontSubstitutes();
     vorlant::buildWindow(*this);
     connectHandlers();
+    acceptFileDrops();
     FormCreate();
 }
 

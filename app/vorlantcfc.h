@@ -3,6 +3,8 @@
 // destination, convert and save), the options of the target layout and the
 // corrections, and the file's data. Controls are public and carry their
 // names as objectName, so tests and the layout builder reach them directly.
+#include <functional>
+
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -12,6 +14,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -25,6 +29,7 @@ struct ConversionOptions;
 namespace vorlant {
 class Interaction;
 class RadioGroup;
+class ResponsePlot;
 class TextView;
 } // namespace vorlant
 
@@ -46,6 +51,7 @@ class TOutputFileFormat : public QWidget {
     QWidget* FILEview = nullptr;
     QWidget* micIDENT = nullptr;
     QWidget* micCAPSULE = nullptr;
+    QWidget* PLOT = nullptr;
 
     // Page CalFileFormat
     QComboBox* DataFormat = nullptr;
@@ -87,6 +93,9 @@ class TOutputFileFormat : public QWidget {
     QLabel* laSource = nullptr;
     QLabel* laDest = nullptr;
 
+    // Page PLOT
+    vorlant::ResponsePlot* responsePlot = nullptr;
+
     // The identification value labels (VERSION, CHECK, MICname, ...), by name.
     QHash<QString, QLabel*> valueLabels;
 
@@ -110,7 +119,21 @@ class TOutputFileFormat : public QWidget {
     void MICinfoChange();
     void DataFormatChange();
 
+    // The load step with `path` as if it had been chosen in the open dialog:
+    // a dropped file, or one the desktop opens the program with.
+    void openSourceFile(const QString& path);
+
+  protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Catches a file dropped on a control that takes drops of its own (the
+    // text views, the format list): it is meant for the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    // The load step; `choose` gives the file's path, empty for none.
+    void loadSource(const std::function<QString()>& choose);
+    void acceptFileDrops();
     void connectHandlers();
     void setPageEnabled(QWidget* page, bool enabled);
     void enableConvertWhenReady();

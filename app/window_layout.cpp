@@ -5,9 +5,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "app/fonts.h"
 #include "app/placement.h"
+#include "app/response_plot.h"
 #include "app/vorlantcfc.h"
 #include "app/widgets.h"
 
@@ -108,6 +110,16 @@ void buildStatusLines(TOutputFileFormat& w) {
         setTextColor(line, QColor(0x00, 0x80, 0x00));
 }
 
+// The response of the last conversion, over the whole page.
+void buildPlotPage(TOutputFileFormat& w) {
+    w.PLOT = addPage(w, "PLOT");
+    w.responsePlot = new ResponsePlot(w.PLOT);
+    w.responsePlot->setObjectName(QStringLiteral("responsePlot"));
+    auto* layout = new QVBoxLayout(w.PLOT);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(w.responsePlot);
+}
+
 } // namespace
 
 QWidget* addPage(TOutputFileFormat& w, const char* name) {
@@ -133,6 +145,7 @@ void buildWindow(TOutputFileFormat& w) {
         placed(new QTabWidget(&w), {10, 136, 535, 300}, QStringLiteral("PageControl2"));
     buildOptionPages(w);
     buildDataPages(w);
+    buildPlotPage(w);
     w.PageControl2->setCurrentWidget(w.CalFileFormat);
     buildButtonPanel(w);
     buildSummary(w);

@@ -13,6 +13,7 @@
 #include "app/interaction.h"
 #include "app/qt_text.h"
 #include "app/radio_group.h"
+#include "app/response_plot.h"
 #include "app/text_view.h"
 #include "app/vorlantcfc.h"
 #include "convert/atomic_file.h"
@@ -29,10 +30,19 @@ vxcf::TextLines TOutputFileFormat::readSource() {
 }
 
 void TOutputFileFormat::buSpecSourceClick() {
+    loadSource(
+        [this] { return interaction_.openFileName(this, {QStringLiteral("Vorlant (*.xcf)")}); });
+}
+
+void TOutputFileFormat::openSourceFile(const QString& path) {
+    guard_.run([this, &path] { loadSource([&path] { return path; }); });
+}
+
+void TOutputFileFormat::loadSource(const std::function<QString()>& choose) {
     meSource->clear();
     meDest->clear();
     Label65->setText(QStringLiteral("unchecked"));
-    const QString path = interaction_.openFileName(this, {QStringLiteral("Vorlant (*.xcf)")});
+    const QString path = choose();
     if (path.isEmpty()) return;
     sPathNNameSource = path;
     laSource->setText(path);
@@ -89,7 +99,7 @@ void TOutputFileFormat::buDoLoadCopySaveClick() {
 
     vxcf::Conversion conversion;
     try {
-        vxcf::convert(lines, conversionOptions(), conversion);
+        vxcf::convert(lines, conversionOptions(), conversion, vxcf::RecordRows::Yes);
     } catch (...) {
         showConversion(conversion); // as far as it got: the rows before a bad one stay in view
         throw;
@@ -97,6 +107,8 @@ void TOutputFileFormat::buDoLoadCopySaveClick() {
     showConversion(conversion);
     vxcf::writeFileAtomically(vorlant::toPath(sPathNNameDest), conversion.output);
     PageControl2->setCurrentWidget(FILEview);
+    // Only a saved conversion reaches the plot; it is drawn when its page is opened.
+    responsePlot->setConversion(conversion);
 }
 
 void TOutputFileFormat::buQuitClick() {

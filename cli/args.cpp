@@ -24,6 +24,9 @@ const char* const kHelpText =
       --phantom 0..6                                  the phantom-power load item (default 2, "P48 6k8 Rin 1k")
       --micinfo                                       write the MICinfo line (default/custom only)
       --prefix none|semicolon|asterisk                prefix of the MICinfo line (default semicolon)
+      --plot FILE.png|FILE.svg                        also draw the response (the file's and the converted magnitude over frequency) into this picture;
+                                                      with -O each input's picture goes beside its output instead: DIR/<input name without .xcf>.png
+                                                      (or .svg: only the extension of FILE counts); without -O, one input only
       --info                                          print the file's identification values and its checksum state, convert nothing
   -h, --help, --version
 
@@ -128,6 +131,7 @@ enum class Opt {
     Phantom,
     MicInfo,
     Prefix,
+    Plot,
     Info,
     Help,
     Version
@@ -140,7 +144,7 @@ struct OptionDef {
     Opt id;
 };
 
-constexpr std::array<OptionDef, 14> kOptions{{
+constexpr std::array<OptionDef, 15> kOptions{{
     {'f', "format", true, Opt::Format},
     {'o', "output", true, Opt::Output},
     {'O', "output-dir", true, Opt::OutputDir},
@@ -152,6 +156,7 @@ constexpr std::array<OptionDef, 14> kOptions{{
     {0, "phantom", true, Opt::Phantom},
     {0, "micinfo", false, Opt::MicInfo},
     {0, "prefix", true, Opt::Prefix},
+    {0, "plot", true, Opt::Plot},
     {0, "info", false, Opt::Info},
     {'h', "help", false, Opt::Help},
     {0, "version", false, Opt::Version},
@@ -159,6 +164,25 @@ constexpr std::array<OptionDef, 14> kOptions{{
 
 std::string quoted(std::string_view s) {
     return "'" + std::string(s) + "'";
+}
+
+bool endsWithIgnoreCase(std::string_view text, std::string_view end) {
+    return text.size() > end.size() && equalsIgnoreCase(text.substr(text.size() - end.size()), end);
+}
+
+// DIR/<input file name without a final ".xcf"><extension>
+std::string pathInDir(std::string_view dir, std::string_view input, std::string_view extension) {
+    std::string name = std::filesystem::path(input).filename().string();
+    if (endsWithIgnoreCase(name, ".xcf")) name.resize(name.size() - 4);
+    return (std::filesystem::path(dir) / (name + std::string(extension))).string();
+}
+
+// The word that stands for `item` in `words`.
+template <typename T, std::size_t N>
+std::string wordFor(const std::array<std::pair<std::string_view, T>, N>& words, T item) {
+    for (const auto& [word, value] : words)
+        if (value == item) return std::string(word);
+    return {};
 }
 
 } // namespace
@@ -170,10 +194,29 @@ std::optional<std::string_view> canonicalFormatName(std::string_view name) {
 }
 
 std::string outputPathInDir(std::string_view dir, std::string_view input) {
-    std::string name = std::filesystem::path(input).filename().string();
-    if (name.size() > 4 && equalsIgnoreCase(std::string_view(name).substr(name.size() - 4), ".xcf"))
-        name.resize(name.size() - 4);
-    return (std::filesystem::path(dir) / (name + ".txt")).string();
+    return pathInDir(dir, input, ".txt");
+}
+
+std::string plotPathFor(const Options& options, std::string_view input) {
+    if (!options.plot) return {};
+    if (!options.outputDir) return *options.plot;
+    const std::string_view plot = *options.plot;
+    return pathInDir(*options.outputDir, input, plot.substr(plot.size() - 4));
+}
+
+std::vector<std::string> conversionArgs(const ConversionOptions& c) {
+    std::vector<std::string> args = {
+        "--format",    c.dataform,
+        "--delimiter", wordFor(kDelimiters, c.delimiter),
+        "--decimal",   wordFor(kDecimals, c.decimal),
+        "--phase",     wordFor(kPhases, c.phase),
+        "--field",     wordFor(kFields, c.corrections.field),
+        "--protector", wordFor(kProtectors, c.corrections.protector),
+        "--phantom",   wordFor(kPhantoms, c.corrections.phantom),
+        "--prefix",    wordFor(kPrefixes, c.prefix),
+    };
+    if (c.micInfo) args.emplace_back("--micinfo");
+    return args;
 }
 
 ParseResult parseArgs(int argc, const char* const* argv) {
@@ -300,6 +343,14 @@ ParseResult parseArgs(const std::vector<std::string_view>& args) {
         case Opt::Prefix:
             good = lookup(kPrefixes, "prefix", value, o.conversion.prefix, error);
             break;
+        case Opt::Plot:
+            if (endsWithIgnoreCase(value, ".png") || endsWithIgnoreCase(value, ".svg")) {
+                o.plot = std::string(value);
+            } else {
+                error = "--plot needs a picture file ending in .png or .svg, not " + quoted(value);
+                good = false;
+            }
+            break;
         case Opt::Info:
             info = true;
             break;
@@ -325,6 +376,10 @@ ParseResult parseArgs(const std::vector<std::string_view>& args) {
         error = "-o and -O cannot be used together";
     } else if (info && (o.output || o.outputDir)) {
         error = "--info writes no file: it takes no -o or -O";
+    } else if (info && o.plot) {
+        error = "--info draws nothing: it takes no --plot";
+    } else if (o.plot && !o.outputDir && o.inputs.size() > 1) {
+        error = "--plot takes one input file; use -O DIR for several";
     } else if (o.output && o.inputs.size() > 1) {
         error = "-o takes one input file; use -O DIR for several";
     } else if (o.outputDir) {

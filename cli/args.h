@@ -25,6 +25,7 @@ struct Options {
     ConversionOptions conversion;
     std::optional<std::string> output;    // -o PATH
     std::optional<std::string> outputDir; // -O DIR
+    std::optional<std::string> plot;      // --plot FILE.png|FILE.svg
     std::vector<std::string> inputs;
 };
 
@@ -45,6 +46,15 @@ std::optional<std::string_view> canonicalFormatName(std::string_view name);
 // Where -O DIR puts the result of `input`: DIR/<input file name without a
 // final ".xcf" (in any case)>.txt.
 std::string outputPathInDir(std::string_view dir, std::string_view input);
+
+// Where the picture of `input` goes: with -O DIR, DIR/<input file name
+// without a final ".xcf">.<extension of the --plot argument>; otherwise the
+// --plot argument itself.
+std::string plotPathFor(const Options& options, std::string_view input);
+
+// The conversion choices as options of this program, every one written out,
+// so that parsing them (with an input) gives the same choices again.
+std::vector<std::string> conversionArgs(const ConversionOptions& conversion);
 
 inline constexpr std::string_view kProgram = "vorlantxcf-cli";
 inline constexpr std::string_view kVersion = "0.98";

@@ -1,6 +1,7 @@
 // vorlantxcf-cli: converts XCF calibration files on the command line.
-// Exit status: 0 all converted, 1 a file could not be read, converted or
-// written, 2 usage error, 3 checksum mismatch; the highest over all inputs.
+// Exit status: 0 all converted, 1 a file (or its picture) could not be read,
+// converted or written, 2 usage error, 3 checksum mismatch; the highest over
+// all inputs.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "cli/args.h"
+#include "cli/picture.h"
 #include "convert/atomic_file.h"
 #include "convert/converter.h"
 #include "xcf/checksum.h"
@@ -79,6 +81,7 @@ int convertOne(const Options& options, const std::string& file) {
             writeFileAtomically(outputPathInDir(*options.outputDir, file), conversion.output);
         else
             writeOut(conversion.output);
+        if (options.plot) drawPicture(options.conversion, file, plotPathFor(options, file));
         return kOk;
     });
 }

@@ -1,12 +1,15 @@
-// Takes the README's picture of the window: loads an XCF file, chooses a
+// Takes the README's pictures of the window: loads an XCF file, chooses a
 // destination, the "Arta" format and a phantom-power load, converts, and
-// saves the window as the display shows it. Run it under xvfb-run:
-//   window_shot SOURCE.xcf DESTINATION.txt OUT.png
+// saves the window as the display shows it. With "plot" it chooses
+// "Diffusefield" and "GX-30" instead and shows the page PLOT. Run it under
+// xvfb-run:
+//   window_shot SOURCE.xcf DESTINATION.txt OUT.png [plot]
 #include <QApplication>
 #include <QComboBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QThread>
 
 #include "app/radio_group.h"
@@ -26,7 +29,8 @@ void settle() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 4) return 2;
+    const bool plot = argc == 5 && QByteArray(argv[4]) == "plot";
+    if (argc != 4 && !plot) return 2;
     vorlant::ScriptedInteraction script;
     script.openAnswers << QString::fromLocal8Bit(argv[1]);
     script.saveAnswers << QString::fromLocal8Bit(argv[2]);
@@ -35,10 +39,16 @@ int main(int argc, char** argv) {
     window.show();
     window.buSpecSource->click();
     window.buDest->click();
-    window.DataFormat->setCurrentIndex(1);
-    emit window.DataFormat->activated(1);
-    window.PhantomPowerCorr->setItemIndex(0);
+    if (plot) {
+        window.FrequencyResponse->setItemIndex(1);
+        window.Protector->setItemIndex(1);
+    } else {
+        window.DataFormat->setCurrentIndex(1);
+        emit window.DataFormat->activated(1);
+        window.PhantomPowerCorr->setItemIndex(0);
+    }
     window.buDoLoadCopySave->click();
+    if (plot) window.PageControl2->setCurrentWidget(window.PLOT);
     settle();
 
     QPixmap shot = window.screen()->grabWindow(window.winId());

@@ -1,6 +1,8 @@
 // Draws the window's 300 x 75 logo with a transparent background and saves
-// it as PNG: a microphone, sound waves and the name.
+// it as PNG: a microphone, sound waves and the name. With --icon it draws the
+// 256 x 256 desktop icon instead: the same microphone and waves on a tile.
 //   make_logo OUT.png
+//   make_logo --icon OUT.png
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -51,18 +53,48 @@ void drawName(QPainter& p) {
     p.drawText(QPointF(79, 64), QStringLiteral("XCF CONVERTER"));
 }
 
+void drawLogo(QPainter& p) {
+    drawMicrophone(p);
+    drawWaves(p);
+    drawName(p);
+}
+
+// The logo's microphone and waves, three times their size, on a light tile
+// with the letters XCF.
+void drawIcon(QPainter& p) {
+    QLinearGradient light(0, 0, 0, 256);
+    light.setColorAt(0, QColor(0xfa, 0xfb, 0xfd));
+    light.setColorAt(1, QColor(0xd6, 0xe1, 0xee));
+    p.setPen(QPen(QColor(0x1d, 0x3f, 0x6e), 6));
+    p.setBrush(light);
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
+
+    p.save();
+    p.translate(-10, 20);
+    p.scale(3, 3);
+    drawMicrophone(p);
+    drawWaves(p);
+    p.restore();
+
+    QFont name(QStringLiteral("Liberation Sans"));
+    name.setPixelSize(46);
+    name.setBold(true);
+    p.setFont(name);
+    p.setPen(QColor(0x1d, 0x3f, 0x6e));
+    p.drawText(QRectF(116, 176, 120, 56), Qt::AlignCenter, QStringLiteral("XCF"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv); // fonts need an application
-    if (argc != 2) return 2;
-    QImage logo(300, 75, QImage::Format_ARGB32_Premultiplied);
-    logo.fill(Qt::transparent);
-    QPainter p(&logo);
+    const bool icon = argc == 3 && QByteArray(argv[1]) == "--icon";
+    if (argc != 2 && !icon) return 2;
+    QImage image(icon ? QSize(256, 256) : QSize(300, 75), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    drawMicrophone(p);
-    drawWaves(p);
-    drawName(p);
+    icon ? drawIcon(p) : drawLogo(p);
     p.end();
-    return logo.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    return image.save(QString::fromLocal8Bit(argv[argc - 1]), "PNG") ? 0 : 1;
 }

@@ -168,7 +168,7 @@ class WindowStart : public QObject {
         for (int i = 0; i < w.PageControl2->count(); ++i)
             pages << w.PageControl2->tabText(i);
         QCOMPARE(pages, (QStringList{"CalFileFormat", "CalCorrection", "FILEview", "micIDENT",
-                                     "micCAPSULE"}));
+                                     "micCAPSULE", "PLOT"}));
     }
 
     void textViews() {

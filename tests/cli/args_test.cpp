@@ -153,6 +153,11 @@ const Bad kBad[] = {
     {{"--info", "-o", "x.txt", "a.xcf"}, "--info writes no file: it takes no -o or -O"},
     {{"-O", "dir", "x/a.xcf", "y/a.XCF"}, "two inputs would both be written to dir/a.txt"},
     {{"-O", "dir", "a.xcf", "a.xcf"}, "two inputs would both be written to dir/a.txt"},
+    {{"--plot", "r.jpg", "a.xcf"},
+     "--plot needs a picture file ending in .png or .svg, not 'r.jpg'"},
+    {{"--plot", ".png", "a.xcf"}, "--plot needs a picture file ending in .png or .svg, not '.png'"},
+    {{"--plot", "r.png", "a.xcf", "b.xcf"}, "--plot takes one input file; use -O DIR for several"},
+    {{"--info", "--plot", "r.png", "a.xcf"}, "--info draws nothing: it takes no --plot"},
 };
 
 TEST(CliArgs, BadCases) {
@@ -182,6 +187,52 @@ TEST(CliArgs, OutputPathInDir) {
     EXPECT_EQ(outputPathInDir("out", "data.cal"), "out/data.cal.txt");
     EXPECT_EQ(outputPathInDir("out", "a.xcf.xcf"), "out/a.xcf.txt");
     EXPECT_EQ(outputPathInDir("out", ".xcf"), "out/.xcf.txt");
+}
+
+// The picture's path: the --plot argument itself, or with -O one beside
+// each output, named after the input with the --plot argument's extension.
+TEST(CliArgs, PlotPaths) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* input;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"--plot", "pics/r.svg", "a.xcf"}, "a.xcf", "pics/r.svg"},
+        {{"-o", "a.txt", "--plot=r.PNG", "a.xcf"}, "a.xcf", "r.PNG"},
+        {{"-O", "out", "--plot", "r.Svg", "x/a.XCF", "b.xcf"}, "x/a.XCF", "out/a.Svg"},
+        {{"-O", "out", "--plot", "r.png", "data.cal"}, "data.cal", "out/data.cal.png"},
+        {{"a.xcf"}, "a.xcf", ""}, // no picture
+    };
+    for (const Case& c : cases) {
+        const ParseResult r = parseArgs(c.args);
+        ASSERT_TRUE(r.ok()) << joined(c.args) << r.error;
+        EXPECT_EQ(plotPathFor(r.options, c.input), c.expected) << joined(c.args);
+    }
+}
+
+// The picture helper is handed the choices as options; read back they give
+// the same choices, whatever the preset would have said.
+TEST(CliArgs, ConversionArgsReadBackTheSame) {
+    const std::vector<std::vector<std::string_view>> given = {
+        {"a.xcf"},
+        {"-f", "Arta", "--decimal", "comma", "--phase", "add", "--field", "diffuse", "--protector",
+         "gx30", "--phantom", "0", "a.xcf"},
+        {"-f", "smaart", "--delimiter", "doublespace", "--field", "trv60", "--phantom", "6",
+         "a.xcf"},
+        {"--micinfo", "--prefix", "asterisk", "--delimiter", "semicolon", "a.xcf"},
+        {"-f", "RT-capture", "--phantom", "5", "--phase", "zero", "a.xcf"},
+    };
+    for (const auto& args : given) {
+        const ParseResult first = parseArgs(args);
+        ASSERT_TRUE(first.ok()) << first.error;
+        const std::vector<std::string> words = conversionArgs(first.options.conversion);
+        std::vector<std::string_view> again(words.begin(), words.end());
+        again.emplace_back("a.xcf");
+        const ParseResult second = parseArgs(again);
+        ASSERT_TRUE(second.ok()) << second.error;
+        EXPECT_EQ(describe(second.options), describe(first.options)) << joined(args);
+    }
 }
 
 } // namespace

@@ -63,7 +63,7 @@ class Cli : public ::testing::Test {
     // The folder the test writes into; the program's captured streams live beside it.
     fs::path work() const { return dir_ / "work"; }
 
-    Result run(const std::vector<std::string>& args) {
+    Result run(const std::vector<std::string>& args, const std::string& program = kCli) {
         const std::string outPath = (dir_ / "stdout").string(),
                           errPath = (dir_ / "stderr").string();
         posix_spawn_file_actions_t actions;
@@ -73,16 +73,16 @@ class Cli : public ::testing::Test {
                                          0644);
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        std::vector<char*> argv{const_cast<char*>(kCli.c_str())};
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const auto& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         pid_t pid = 0;
         Result r;
-        const int rc = posix_spawn(&pid, kCli.c_str(), &actions, nullptr, argv.data(), environ);
+        const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0) {
-            ADD_FAILURE() << "cannot start " << kCli;
+            ADD_FAILURE() << "cannot start " << program;
             return r;
         }
         int wstatus = 0;
@@ -225,3 +225,116 @@ TEST_F(Cli, ConvertsTheSampleToEveryFormat) {
 }
 
 } // namespace
+
+// A destination that cannot be written, as root too: status 1, the file named
+// with the system's reason, and nothing new in the folder.
+TEST_F(Cli, UnwritableDestinationWritesNothing) {
+    const fs::path taken = work() / "valid.txt"; // a folder where -O would put its file
+    fs::create_directory(taken);
+    const std::string in = fixture("valid.xcf");
+    struct Case {
+        std::vector<std::string> args;
+        fs::path dest;
+        std::string reason; // empty: whatever the system says
+    };
+    std::vector<Case> cases = {
+        {{"-o", taken.string()}, taken, "Is a directory"},
+        {{"-O", work().string()}, taken, "Is a directory"},
+        {{"-o", (work() / "no" / "out.txt").string()},
+         work() / "no" / "out.txt",
+         "No such file or directory"},
+        {{"-O", (work() / "no").string()},
+         work() / "no" / "valid.txt",
+         "No such file or directory"},
+    };
+    // sysfs takes no new file whatever the caller's rights.
+    if (fs::is_directory("/sys/kernel"))
+        cases.push_back(
+            {{"-o", "/sys/vorlantxcf-cli-test.txt"}, "/sys/vorlantxcf-cli-test.txt", ""});
+    for (Case& c : cases) {
+        c.args.push_back(in);
+        const Result r = run(c.args);
+        const std::string prefix = in + ": Unable to write file \"" + c.dest.string() + "\": ";
+        EXPECT_EQ(r.status, 1) << c.dest;
+        EXPECT_EQ(r.out, "") << c.dest;
+        if (c.reason.empty())
+            EXPECT_EQ(r.err.rfind(prefix, 0), 0u) << r.err;
+        else
+            EXPECT_EQ(r.err, prefix + c.reason + "\n");
+        EXPECT_EQ(listDir(work()), std::set<std::string>{"valid.txt"}) << c.dest;
+        EXPECT_TRUE(fs::is_empty(taken)) << c.dest;
+        EXPECT_TRUE(c.dest == taken || !fs::exists(c.dest)) << c.dest;
+    }
+}
+
+#ifdef VXCF_PLOT_HELPER
+// --plot: the picture comes from vorlantxcf-plot beside the program; the
+// converted file is the same as without it.
+TEST_F(Cli, PlotWritesThePicture) {
+    const std::string in = kSample.string();
+    const std::vector<std::string> choices = {"-f",      "Arta",        "--field",
+                                              "diffuse", "--protector", "gx30"};
+    std::vector<std::string> plain = choices;
+    plain.push_back(in);
+    const std::string expected = run(plain).out;
+
+    // To standard output, which carries the conversion alone, with a PNG.
+    std::vector<std::string> args = choices;
+    for (const std::string& a : {std::string("--plot"), (work() / "r.png").string(), in})
+        args.push_back(a);
+    Result r = run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(readFile(work() / "r.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+    // Into a file, with an SVG whose legend names the corrections.
+    args = choices;
+    for (const std::string& a : {std::string("--plot"), (work() / "r.SVG").string(),
+                                 std::string("-o"), (work() / "out.txt").string(), in})
+        args.push_back(a);
+    r = run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readFile(work() / "out.txt"), expected);
+    const std::string svg = readFile(work() / "r.SVG");
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("converted: diffusefield, GX-30, P48 6k8 1k"), std::string::npos);
+    EXPECT_EQ(listDir(work()), (std::set<std::string>{"r.png", "r.SVG", "out.txt"}));
+}
+
+// With -O every converted input gets its picture beside its output; a file
+// that fails gets neither.
+TEST_F(Cli, PlotPerInputWithOutputDir) {
+    const Result r = run({"-O", work().string(), "--plot", "any.svg", fixture("valid.xcf"),
+                          fixture("bad_row.xcf"), fixture("Mic_B.XCF")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(listDir(work()),
+              (std::set<std::string>{"valid.txt", "valid.svg", "Mic_B.txt", "Mic_B.svg"}));
+    EXPECT_EQ(readFile(work() / "valid.svg"), readFile(work() / "Mic_B.svg")); // the same rows
+}
+
+// A picture that cannot be made is an error of its file (status 1); the
+// converted file is written first and stays.
+TEST_F(Cli, PlotFailuresAreErrorsOfTheFile) {
+    const std::string in = fixture("valid.xcf");
+    const fs::path out = work() / "out.txt";
+    const fs::path picture = work() / "no" / "r.png";
+    Result r = run({"--plot", picture.string(), "-o", out.string(), in});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(picture.string() + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(in + ": the picture " + picture.string() + " was not written\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(listDir(work()), std::set<std::string>{"out.txt"});
+
+    // The program alone in a folder, without its helper.
+    const fs::path alone = dir_ / "alone";
+    fs::create_directory(alone);
+    fs::copy_file(kCli, alone / "vorlantxcf-cli");
+    r = run({"--plot", (work() / "r.png").string(), in}, (alone / "vorlantxcf-cli").string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, in + ": cannot start " + (alone / "vorlantxcf-plot").string() +
+                         ": No such file or directory\n");
+    EXPECT_EQ(r.out, readFile(out)); // the conversion went to standard output first
+}
+#endif

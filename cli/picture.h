@@ -1,0 +1,20 @@
+#pragma once
+// The picture of a conversion is drawn by vorlantxcf-plot, a Qt program
+// installed beside this one, so that converting without a picture never
+// loads Qt.
+#include <string>
+
+#include "convert/converter.h"
+
+namespace vxcf::cli {
+
+inline constexpr const char* kPlotProgram = "vorlantxcf-plot";
+
+// Runs vorlantxcf-plot from the folder of this program's executable on
+// `input` with the same choices, writing `picture`. Raises Error when the
+// helper cannot be started or fails; the helper's own message has then
+// already gone to standard error.
+void drawPicture(const ConversionOptions& conversion, const std::string& input,
+                 const std::string& picture);
+
+} // namespace vxcf::cli

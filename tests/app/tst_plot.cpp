@@ -1,0 +1,218 @@
+// The page PLOT: the response of the last saved conversion, drawn from the
+// rows it wrote.
+#include <cmath>
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <QtTest>
+
+#include "app/radio_group.h"
+#include "app/response_plot.h"
+#include "session.h"
+
+using namespace vorlant;
+
+namespace {
+
+// Replaces the rows of the loaded source file on disk; the convert step reads
+// it again without a new checksum test.
+void setRows(Session& s, const QStringList& rows) {
+    QByteArray text;
+    for (const QByteArray& line : readAll(fixture(QStringLiteral("worked.xcf"))).split('\n')) {
+        text += line + '\n';
+        if (line.startsWith("[FRD];;")) break;
+    }
+    for (const QString& row : rows)
+        text += row.toUtf8() + '\n';
+    QFile file(s.path(QStringLiteral("source.xcf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// (frequency, magnitude) of every line with a positive frequency, from
+// "f;m;..." rows or the TAB-separated lines the default format writes.
+QList<QPointF> positivePoints(const QList<QByteArray>& lines, char delimiter) {
+    QList<QPointF> points;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.trimmed().split(delimiter);
+        if (fields.size() < 2 || fields[0].toDouble() <= 0) continue;
+        points.append({fields[0].toDouble(), fields[1].toDouble()});
+    }
+    return points;
+}
+
+// The curves are drawn when the page is shown.
+void showPlot(TOutputFileFormat& w) {
+    w.show();
+    w.PageControl2->setCurrentWidget(w.PLOT);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+}
+
+void convertWith(Session& s, const QStringList& rows) {
+    s.ready();
+    s.window.FrequencyResponse->item(1)->click();
+    s.window.Protector->item(1)->click();
+    setRows(s, rows);
+    s.convert();
+    showPlot(s.window);
+}
+
+} // namespace
+
+class Plot : public QObject {
+    Q_OBJECT
+  private slots:
+    void sixthPageShowsAHintUntilTheFirstConversion() {
+        Session s;
+        TOutputFileFormat& w = s.window;
+        QCOMPARE(w.PageControl2->indexOf(w.PLOT), 5);
+        QCOMPARE(w.PageControl2->tabText(5), QStringLiteral("PLOT"));
+        ResponsePlot* plot = w.responsePlot;
+        QVERIFY(plot->hint->isVisibleTo(w.PLOT));
+        QVERIFY(!plot->chartView->isVisibleTo(w.PLOT));
+
+        s.ready();
+        s.convert();
+        QVERIFY(!plot->hint->isVisibleTo(w.PLOT));
+        QVERIFY(plot->chartView->isVisibleTo(w.PLOT));
+        QCOMPARE(w.PageControl2->currentWidget(),
+                 w.FILEview); // the convert step still shows the files
+    }
+
+    // Both curves hold the rows as read and as written, in order; rows at or
+    // below 0 Hz stay in the file and are counted in the note.
+    void seriesEqualTheRows_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("plain") << QStringList{"100.00;-0.153;2.41", "10000;0.50;1", "20000;-2.0"}
+                               << "";
+        QTest::newRow("zero and negative frequencies")
+            << QStringList{"0;1.5;0", "100.00;-0.153;2.41", "-20;0.5;0", "10000;0.50;1"}
+            << "2 rows at 0 Hz or below are left out of the picture (a logarithmic axis cannot "
+               "show them); the file keeps them.";
+        QTest::newRow("one below zero") << QStringList{"-5;1", "600;0.25"}
+                                        << "1 row at 0 Hz or below is left out of the picture (a "
+                                           "logarithmic axis cannot show it); the file keeps it.";
+        QTest::newRow("no rows") << QStringList{} << "The conversion wrote no data rows.";
+    }
+    void seriesEqualTheRows() {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, note);
+        Session s;
+        convertWith(s, rows);
+        QVERIFY2(s.script.errors.isEmpty(), qPrintable(s.script.errors.join('\n')));
+        const QList<QByteArray> written = s.output().split('\n');
+        QCOMPARE(written.size() - 1, rows.size()); // no header lines: every line is a row
+
+        const ResponsePlot* plot = s.window.responsePlot;
+        QList<QByteArray> source;
+        for (const QString& row : rows)
+            source.append(row.toUtf8());
+        QCOMPARE(plot->fileSeries->points(), positivePoints(source, ';'));
+        QCOMPARE(plot->convertedSeries->points(), positivePoints(written, '\t'));
+        QCOMPARE(plot->note->text(), note);
+        QCOMPARE(plot->note->isVisibleTo(s.window.PLOT), !note.isEmpty());
+        // The legend names the corrections as the summary does.
+        QCOMPARE(
+            plot->convertedSeries->name(),
+            QStringLiteral("converted: %1, %2, %3")
+                .arg(s.window.Label44->text(), s.window.Label19->text(), s.window.Label26->text()));
+
+        // The axes hold every point: whole decades of frequency, the dB range around the data.
+        const double lo = plot->frequencyAxis->min(), hi = plot->frequencyAxis->max();
+        QCOMPARE(std::log10(lo), std::round(std::log10(lo)));
+        QCOMPARE(std::log10(hi), std::round(std::log10(hi)));
+        for (const QLineSeries* series : {plot->fileSeries, plot->convertedSeries}) {
+            for (const QPointF& p : series->points()) {
+                QVERIFY(lo <= p.x() && p.x() <= hi);
+                QVERIFY(plot->magnitudeAxis->min() < p.y() && p.y() < plot->magnitudeAxis->max());
+            }
+        }
+    }
+
+    // A conversion that is not saved leaves the plot of the last one.
+    void failedConversionKeepsThePlot_data() {
+        QTest::addColumn<QString>("row");  // appended to the source
+        QTest::addColumn<QString>("dest"); // the destination chosen anew, or none
+        QTest::newRow("bad row") << "abc;1"
+                                 << "";
+        QTest::newRow("destination not writable") << ""
+                                                  << "missing/out.txt";
+    }
+    void failedConversionKeepsThePlot() {
+        QFETCH(QString, row);
+        QFETCH(QString, dest);
+        Session s;
+        convertWith(s, {"100.00;-0.153", "10000;0.50", "-3;1"});
+        const ResponsePlot* plot = s.window.responsePlot;
+        const QList<QPointF> file = plot->fileSeries->points();
+        const QList<QPointF> converted = plot->convertedSeries->points();
+        const QString name = plot->convertedSeries->name();
+        const QString note = plot->note->text();
+        QCOMPARE(file.size(), 2);
+
+        s.window.PhantomPowerCorr->item(0)->click();
+        s.window.FrequencyResponse->item(0)->click();
+        QStringList rows = {"100.00;-0.153", "200;0.1", "10000;0.50"};
+        if (!row.isEmpty()) rows << row;
+        setRows(s, rows);
+        if (!dest.isEmpty()) s.chooseDest(dest);
+        s.convert();
+        QCOMPARE(s.script.errors.size(), 1);
+        showPlot(s.window);
+        QCOMPARE(plot->fileSeries->points(), file);
+        QCOMPARE(plot->convertedSeries->points(), converted);
+        QCOMPARE(plot->convertedSeries->name(), name);
+        QCOMPARE(plot->note->text(), note);
+    }
+
+    // Moving over the chart shows the row nearest in log frequency and marks it on both curves.
+    void trackingShowsTheNearestRow() {
+        Session s;
+        s.ready();
+        setRows(s, {"100.00;-0.153;2.41", "1000.00;0.118", "10000;0.5"});
+        s.convert();
+        TOutputFileFormat& w = s.window;
+        showPlot(w);
+        ResponsePlot* plot = w.responsePlot;
+        QChart* chart = plot->chartView->chart();
+
+        const auto moveTo = [&](double frequency) {
+            const QPointF inChart = chart->mapToPosition({frequency, 0.0}, plot->fileSeries);
+            const QPoint at = plot->chartView->mapFromScene(chart->mapToScene(inChart));
+            QMouseEvent move(QEvent::MouseMove, at, plot->chartView->viewport()->mapToGlobal(at),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(plot->chartView->viewport(), &move);
+        };
+        QVERIFY(plot->readout->text().isEmpty());
+        moveTo(1500);
+        QCOMPARE(plot->readout->text(),
+                 QStringLiteral("1000 Hz   file 0.118 dB   converted 0.12 dB"));
+        QCOMPARE(plot->marker->points(), (QList<QPointF>{{1000, 0.118}, {1000, 0.12}}));
+        moveTo(80);
+        QCOMPARE(plot->readout->text(),
+                 QStringLiteral("100 Hz   file -0.153 dB   converted -0.153 dB"));
+    }
+
+    void nearestPoint() {
+        const QList<QPointF> points = {{100, 0}, {1000, 0}, {20, 0}, {1000, 1}};
+        const auto nearest = [](const QList<QPointF>& p, double f) {
+            return int(vorlant::nearestPoint(p, f));
+        };
+        QCOMPARE(nearest(points, 400), 1);  // nearer to 1000 than to 100 on a log scale
+        QCOMPARE(nearest(points, 1000), 1); // the first of equals
+        QCOMPARE(nearest(points, 0), 2);    // left of the axis: the lowest frequency
+        QCOMPARE(nearest(points, std::nan("")), -1);
+        QCOMPARE(nearest({}, 100), -1);
+    }
+};
+
+QTEST_MAIN(Plot)
+#include "tst_plot.moc"
