@@ -6,20 +6,13 @@
 #include "corrections/corrections.h"
 #include "corrections/power.h"
 #include "corrections/two_decimal.h"
+#include "error_of.h"
 #include "xcf/error.h"
 
 using namespace vxcf;
+using vxcf::test::errorOf;
 
 namespace {
-std::string errorOf(auto&& call) {
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
 std::string magnitudeText(CorrectionChoice choice, double f, double magn, const char* magnStr) {
     std::string out;
     appendCorrectedMagnitude(out, choice, f, magn, magnStr);

@@ -5,21 +5,13 @@
 #include <limits>
 #include <locale>
 
+#include "error_of.h"
 #include "xcf/error.h"
 #include "xcf/number.h"
 
 using namespace vxcf;
+using vxcf::test::errorOf;
 
-namespace {
-std::string errorOf(auto&& call) {
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "no error";
-}
-} // namespace
 
 TEST(Number, ValidTexts) {
     struct Case {

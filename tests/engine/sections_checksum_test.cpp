@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "xcf/checksum.h"
+#include "error_of.h"
 #include "xcf/error.h"
 #include "xcf/identification.h"
 #include "xcf/sections.h"
@@ -8,18 +9,10 @@
 #include "xcf_builder.h"
 
 using namespace vxcf;
+using vxcf::test::errorOf;
 using vxcf::test::XcfBuilder;
 
 namespace {
-std::string errorOf(auto&& call) {
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
 TextLines linesOf(const std::string& text) { return TextLines::fromBytes(text); }
 
 ChecksumCheck check(const XcfBuilder& b) {
