@@ -28,7 +28,7 @@ echo "input: $(wc -l <"$big") lines, $(wc -c <"$big") bytes"
 # Every line after the [FRD];; marker becomes "frequency  magnitude" with CR LF.
 awk_prog='f { printf "%s  %s\r\n", $1, $2 } /^\[FRD\];;/ { f = 1 }'
 
-hyperfine -N --warmup 10 --runs 100 \
+hyperfine -N --warmup 20 --runs 400 \
   -n vorlantxcf-cli "$CLI -f Arta $big" \
   -n awk "awk -F; '$awk_prog' $big"
 
