@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <type_traits>
 
 #include "xcf/error.h"
 #include "xcf/quick_number.h"
@@ -102,25 +101,11 @@ long leadingExponent(const Shape& s) {
     return s.exponent + digits + s.droppedIntegral - s.fractionDigits;
 }
 
+// The general path: blanks to trim, exponents, long digit strings.
 template <class Float> Float parse(std::string_view text) {
     std::string_view t = trimmed(text);
     Shape shape;
     if (!readShape(t, shape)) invalid(text, "float");
-    if constexpr (std::is_same_v<Float, double>) {
-        // Fast path: a mantissa below 2^53 and a power of ten up to 10^22
-        // are both exact doubles, so the one division or product rounds
-        // correctly.
-        const long scale = shape.exponent - shape.fractionDigits;
-        if (shape.droppedDigits == 0 && shape.mantissa <= (std::uint64_t{1} << 53) &&
-            scale >= -22 && scale <= 22) {
-            static constexpr double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-            const auto m = static_cast<double>(shape.mantissa);
-            const double v = scale < 0 ? m / powers[-scale] : m * powers[scale];
-            return shape.negative ? -v : v;
-        }
-    }
     Float value{};
     auto [ptr, ec] = std::from_chars(shape.body.data(), shape.body.data() + shape.body.size(), value,
                                      std::chars_format::general);
@@ -136,6 +121,7 @@ template <class Float> Float parse(std::string_view text) {
 
 } // namespace
 
+// The plain field is read by the quick path; everything else by the general one.
 double parseFloat(std::string_view text) {
     double v;
     return quickField(text, v) == text.size() && !text.empty() ? v : parse<double>(text);
