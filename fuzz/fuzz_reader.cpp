@@ -100,11 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         o.prefix = vxcf::Prefix((a + f) % 3);
         vxcf::Conversion c;
         try {
-            vxcf::convert(lines, o, c);
+            vxcf::convert(lines, o, c, (a & 4) ? vxcf::RecordRows::Yes : vxcf::RecordRows::No);
         } catch (const vxcf::Error& e) {
             if (!isSystemMessage(e.what())) broken("unexpected conversion error", e.what());
         }
         checkOutput(lines, o, c);
+        if ((a & 4) && c.rowValues.size() != c.rows) broken("recorded rows differ from rows written");
     }
     return 0;
 }
