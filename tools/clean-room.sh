@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# Proves that ./test.sh and ./run.sh need nothing a bare Debian 12 lacks.
+#
+# It makes a fresh Debian 12 root with debootstrap (variant minbase, mirror
+# and apt settings taken from this machine's apt sources), puts a clean clone
+# of HEAD inside and there, chrooted in private mount and PID namespaces with
+# an empty environment and no standard input, runs ./test.sh, then ./run.sh
+# under QT_QPA_PLATFORM=offscreen for 15 s. The window run passes when the
+# window is still up at the end and nothing it printed is an error.
+#
+# Only the bare root is cached between runs, as a tarball under
+# /var/cache/vorlantxcf-clean-room; nothing the project installs is kept.
+# Every mount and folder is removed on any exit.
+#
+# Usage (as root): tools/clean-room.sh [--refresh-root]
+#   --refresh-root   make the bare root anew instead of taking the cached one
+set -Eeuo pipefail
+
+suite=bookworm
+cache_dir=/var/cache/vorlantxcf-clean-room
+root_max_age_days=30
+window_seconds=15
+
+refresh=false
+for arg in "$@"; do
+  case "$arg" in
+    --refresh-root) refresh=true ;;
+    -h|--help) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "clean-room: unknown argument $arg (see --help)" >&2; exit 2 ;;
+  esac
+done
+
+say() { printf '\n[clean-room] %s\n' "$*"; }
+verdict_fail() { printf '\nclean-room: FAIL: %s\n' "$*"; exit 1; }
+
+[ "$(id -u)" -eq 0 ] || verdict_fail "run it as root (debootstrap, chroot and namespaces need it)"
+repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+head=$(git -C "$repo" rev-parse HEAD)
+[ -z "$(git -C "$repo" status --porcelain)" ] ||
+  say "note: uncommitted changes are not part of the check; it runs on HEAD $head"
+
+for tool in debootstrap unshare chroot; do
+  command -v "$tool" >/dev/null || {
+    say "installing $tool on this machine"
+    apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
+  }
+done
+
+# The Debian mirror of this machine's apt sources (not the security archive).
+host_mirror() {
+  local f uri
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    while read -r uri; do
+      case "$uri" in *security*) ;; *) echo "$uri"; return ;; esac
+    done < <(sed -n 's/^URIs:[[:space:]]*//p' "$f" | tr ' ' '\n' | sed '/^$/d')
+  done
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    uri=$(sed -n "s/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\{0,1\}\([^[:space:]]\+\)[[:space:]]\+$suite[[:space:]].*/\2/p" "$f" | head -n 1)
+    [ -n "$uri" ] && { echo "$uri"; return; }
+  done
+  echo http://deb.debian.org/debian
+}
+
+work=""
+cleanup() {
+  local status=$?
+  if [ -n "$work" ] && [ -d "$work" ]; then
+    # The namespaces take their mounts with them; this only catches strays.
+    findmnt -rn -o TARGET | grep -F "$work/" | sort -r | while read -r m; do umount -l "$m" || true; done
+    rm -rf --one-file-system "$work"
+  fi
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+work=$(mktemp -d /var/tmp/vorlantxcf-clean-room.XXXXXX)
+root="$work/root"
+start_all=$SECONDS
+
+# --- Phase: the bare root -------------------------------------------------
+t=$SECONDS
+mirror=$(host_mirror)
+mkdir -p "$cache_dir"
+tarball="$cache_dir/debian12-$suite-minbase-$(printf '%s' "$mirror" | md5sum | cut -c1-8).tar"
+if [ -f "$tarball" ] && ! $refresh && [ -z "$(find "$tarball" -mtime +"$root_max_age_days")" ]; then
+  say "bare root: the cached $tarball"
+else
+  say "bare root: debootstrap --variant=minbase $suite from $mirror"
+  mkdir -p "$work/bare"
+  debootstrap --variant=minbase "$suite" "$work/bare" "$mirror" > "$work/debootstrap.log" 2>&1 ||
+    { tail -n 30 "$work/debootstrap.log"; verdict_fail "debootstrap did not make the root"; }
+  rm -rf "$work/bare/var/cache/apt/archives/"*.deb "$work/bare/var/lib/apt/lists/"* 2>/dev/null || true
+  tar -C "$work/bare" -cf "$tarball.tmp" . && mv "$tarball.tmp" "$tarball"
+  rm -rf --one-file-system "$work/bare"
+fi
+mkdir -p "$root"
+tar -C "$root" -xf "$tarball"
+
+# This machine's apt sources and settings, its name resolution, and the usual
+# container rule that package installs start no services.
+rm -f "$root/etc/apt/sources.list" "$root/etc/apt/sources.list.d/"*
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+  [ -f "$f" ] && cp "$f" "$root${f}"
+done
+for f in /etc/apt/apt.conf /etc/apt/apt.conf.d/*; do
+  [ -f "$f" ] && grep -q 'Acquire::' "$f" && cp "$f" "$root${f}"
+done
+cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+printf '#!/bin/sh\nexit 101\n' > "$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
+
+# A clean clone of HEAD, as a user would get it.
+git clone -q --no-hardlinks "$repo" "$root/src"
+git -C "$root/src" checkout -q --detach "$head"
+root_secs=$((SECONDS - t))
+
+# run_inside SCRIPT [VAR=value ...]: runs SCRIPT with bash in the root, in new
+# mount and PID namespaces, with only the given environment and no stdin.
+# The namespace's own set-up: a minimal /dev of its own and sysfs read-only,
+# all of which ends with the namespace; then the chroot with an empty
+# environment (but the given variables) and no stdin.
+ns_setup='
+set -e
+root="$1"; script="$2"; shift 2
+mount -t tmpfs -o mode=755,nosuid dev "$root/dev"
+for node in null zero full random urandom tty; do
+  touch "$root/dev/$node"
+  mount --bind "/dev/$node" "$root/dev/$node"
+done
+mkdir -p "$root/dev/pts" "$root/dev/shm"
+mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+ln -s pts/ptmx "$root/dev/ptmx"
+mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
+ln -s /proc/self/fd "$root/dev/fd"
+ln -s /proc/self/fd/0 "$root/dev/stdin"
+ln -s /proc/self/fd/1 "$root/dev/stdout"
+ln -s /proc/self/fd/2 "$root/dev/stderr"
+mount -t sysfs -o ro sysfs "$root/sys"
+exec chroot "$root" /usr/bin/env -i "$@" /bin/bash -c "$script"
+'
+
+# run_inside SCRIPT [VAR=value ...]: runs SCRIPT with bash in the root, in new
+# mount and PID namespaces, with only the given environment and no stdin.
+run_inside() {
+  local script="$1"
+  shift
+  unshare --mount --pid --fork --propagation private --mount-proc="$root/proc" -- \
+    /bin/bash -c "$ns_setup" ns-setup "$root" "$script" "$@" < /dev/null
+}
+
+# --- Phases: packages, builds and tests (./test.sh) -----------------------
+say "./test.sh in the bare root"
+t=$SECONDS
+set +e
+run_inside 'cd /src && ./test.sh' 2>&1 | tee "$work/test.log"
+test_status=${PIPESTATUS[0]}
+set -e
+test_secs=$((SECONDS - t))
+test_times=$(sed -n 's/^==> Times: //p' "$work/test.log" | tail -n 1)
+
+print_times() {
+  printf '\n[clean-room] times: root %d s' "$root_secs"
+  if [ -n "$test_times" ]; then printf ', %s' "$test_times"; else printf ', ./test.sh %d s' "$test_secs"; fi
+  [ -n "${window_secs:-}" ] && printf ', window %d s' "$window_secs"
+  printf ' (whole check %d s)\n' "$((SECONDS - start_all))"
+}
+if [ "$test_status" -ne 0 ]; then
+  print_times
+  verdict_fail "./test.sh ended with status $test_status on a bare Debian 12 root"
+fi
+
+# --- Phase: the window (./run.sh) ------------------------------------------
+say "./run.sh in the bare root, QT_QPA_PLATFORM=offscreen, ${window_seconds} s"
+t=$SECONDS
+set +e
+run_inside "
+cd /src
+./run.sh > /tmp/window.log 2>&1 &
+pid=\$!
+until grep -q '^==> Starting the window' /tmp/window.log; do
+  if ! kill -0 \$pid 2>/dev/null; then
+    cat /tmp/window.log; echo 'WINDOW: run.sh ended before it started the window'; exit 1
+  fi
+  sleep 1
+done
+sleep $window_seconds
+up=yes
+kill -0 \$pid 2>/dev/null || up=no
+[ \$up = yes ] && kill \$pid
+wait \$pid
+status=\$?
+cat /tmp/window.log
+if [ \$up = no ]; then echo \"WINDOW: the window was gone before ${window_seconds} s (status \$status)\"; exit 1; fi
+errors=\$(sed -n '/^==> Starting the window/,\$p' /tmp/window.log |
+  grep -i -E 'error|fatal|critical|abort|segmentation|cannot|could not|failed' || true)
+if [ -n \"\$errors\" ]; then echo 'WINDOW: the window printed errors:'; echo \"\$errors\"; exit 1; fi
+echo 'WINDOW: up after ${window_seconds} s, no errors printed'
+" QT_QPA_PLATFORM=offscreen 2>&1 | tee "$work/window.log"
+window_status=${PIPESTATUS[0]}
+set -e
+window_secs=$((SECONDS - t))
+print_times
+[ "$window_status" -eq 0 ] || verdict_fail "the window did not run cleanly from ./run.sh ($(grep '^WINDOW:' "$work/window.log" | tail -n 1))"
+
+printf '\nclean-room: PASS: ./test.sh and ./run.sh on a bare Debian 12 root, HEAD %s, %d s\n' "${head:0:12}" "$((SECONDS - start_all))"
