@@ -174,16 +174,25 @@ void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& 
 
 } // namespace
 
+std::size_t outputReserve(std::size_t lines) {
+    return lines * 24 + 256;
+}
+
 void convert(const TextLines& source, const ConversionOptions& options, Conversion& out,
              RecordRows record) {
+    // Keep the output buffer's memory: a caller converting again, or one
+    // that prepared the buffer, writes into pages already there.
+    std::string buffer = std::move(out.output);
+    buffer.clear();
     out = Conversion{};
+    out.output = std::move(buffer);
     out.index = scanSections(source);
     out.ident = readIdentification(source, out.index);
     out.identified = true;
     writeSummary(options, out.summary);
     out.summarised = true;
     const std::size_t rows = source.size() > out.index.FRDpos ? source.size() - out.index.FRDpos : 0;
-    out.output.reserve(rows * 24 + 256);
+    out.output.reserve(outputReserve(rows));
     if (record == RecordRows::Yes) out.rowValues.reserve(rows);
     writeHeader(options, out);
     writeRows(source, options, out, record);

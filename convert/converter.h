@@ -59,6 +59,11 @@ struct Conversion {
 
 enum class RecordRows { No, Yes };
 
+// The bytes convert() reserves for the output of a file of this many lines:
+// enough for the usual rows. A caller that reserves as much beforehand
+// keeps its buffer, since convert() reuses the capacity of `out.output`.
+std::size_t outputReserve(std::size_t lines);
+
 // Converts the source file's lines. Raises Error (with the 1-based line of
 // a bad row) and then leaves `out` as far as it got: the header lines and
 // the rows before the bad one (and their values, when recorded).
