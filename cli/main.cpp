@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
@@ -68,15 +69,28 @@ int convertOne(const Options& options, const std::string& file) {
             return kMismatch;
         }
         Conversion conversion;
-        // The output is about as long as the file: have its pages mapped at once.
-        prepareBuffer(conversion.output, outputReserve(lines.size()), bytes);
-        convert(lines, options.conversion, conversion);
-        if (options.output)
-            writeFileAtomically(*options.output, conversion.output);
-        else if (options.outputDir)
-            writeFileAtomically(outputPathInDir(*options.outputDir, file), conversion.output);
-        else
+        if (options.output || options.outputDir) {
+            // Straight into the temporary file, piece by piece; it is opened
+            // with the first piece, so a bad row in a small file is reported
+            // before any trouble with the destination. A failure drops it.
+            const std::filesystem::path dest =
+                options.output ? *options.output : outputPathInDir(*options.outputDir, file);
+            std::optional<AtomicFile> out;
+            convert(lines, options.conversion, conversion, RecordRows::No,
+                    [&](std::string_view piece) {
+                        if (!out) out.emplace(dest);
+                        out->write(piece);
+                    });
+            if (!out) out.emplace(dest);
+            out->commit();
+        } else {
+            // Standard output gets nothing from a file with a bad row, so the
+            // whole output is kept first. It is about as long as the file:
+            // have its pages mapped at once.
+            prepareBuffer(conversion.output, outputReserve(lines.size()), bytes);
+            convert(lines, options.conversion, conversion);
             writeOut(conversion.output);
+        }
         if (options.plot) drawPicture(options.conversion, file, plotPathFor(options, file));
         return kOk;
     });
