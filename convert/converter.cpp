@@ -96,7 +96,8 @@ bool quickRow(std::string_view line, RowFields& f, double& freq, double& magn) {
 // Rows are written through a pointer into `out`, which grows ahead in steps
 // and is cut back to what was written when the sink goes, also when a
 // bad row ends the run: the view keeps whole lines only. With `pieces`,
-// every 64 KiB written are passed on and the buffer starts again.
+// what was written is passed on, once it is 64 KiB or more, where the
+// buffer would grow, and the buffer starts again.
 constexpr std::size_t kPiece = 65536;
 
 class RowSink {
@@ -108,7 +109,7 @@ public:
     RowSink& operator=(const RowSink&) = delete;
 
     char* room(std::size_t n) {
-        if (pieces_ && used_ >= kPiece) {
+        if (out_.size() - used_ < n && pieces_ && used_ >= kPiece) {
             pieces_(std::string_view(out_.data(), used_));
             used_ = 0;
         }
