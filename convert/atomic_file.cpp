@@ -37,7 +37,15 @@ AtomicFile::AtomicFile(const fs::path& path) : path_(path) {
     // Write through a link to the file it names, so the link stays a link.
     target_ = fs::is_symlink(path, ec) ? fs::weakly_canonical(path, ec) : path;
     if (ec) target_ = path;
-    if (fs::is_directory(target_, ec)) fail(path, EISDIR);
+    const fs::file_status status = fs::status(target_, ec);
+    if (fs::is_directory(status)) fail(path, EISDIR);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        // Renaming over /dev/null would put a plain file in its place.
+        inPlace_ = true;
+        file_ = std::fopen(target_.c_str(), "wb");
+        if (!file_) fail(path, errno);
+        return;
+    }
 
     for (unsigned attempt = 0; !file_ && attempt < 100; ++attempt) {
         temp_ = temporaryBeside(target_, attempt);
@@ -51,14 +59,14 @@ AtomicFile::~AtomicFile() {
     if (!file_) return;
     std::fclose(file_);
     std::error_code ignored;
-    fs::remove(temp_, ignored);
+    if (!inPlace_) fs::remove(temp_, ignored);
 }
 
 void AtomicFile::discard(int err) {
     std::fclose(file_);
     file_ = nullptr;
     std::error_code ignored;
-    fs::remove(temp_, ignored);
+    if (!inPlace_) fs::remove(temp_, ignored);
     fail(path_, err);
 }
 
@@ -77,9 +85,10 @@ void AtomicFile::commit() {
     std::error_code ec;
     if (closed != 0) {
         const int err = errno ? errno : EIO;
-        fs::remove(temp_, ec);
+        if (!inPlace_) fs::remove(temp_, ec);
         fail(path_, err);
     }
+    if (inPlace_) return;
     // An existing file keeps its permissions.
     if (auto status = fs::status(target_, ec); !ec && fs::exists(status))
         fs::permissions(temp_, status.permissions(), ec);

@@ -8,8 +8,9 @@ namespace vxcf {
 // Replaces a file's whole content: the bytes go to a temporary file in the
 // same folder, which commit() flushes to disk and renames over the
 // destination. A failure, or an object dropped before commit(), leaves an
-// existing file as it was and no partial file behind. Raises Error naming
-// the file.
+// existing file as it was and no partial file behind. A destination that
+// is no regular file (a device, a pipe) is written in place, never replaced.
+// Raises Error naming the file.
 class AtomicFile {
 public:
     explicit AtomicFile(const std::filesystem::path& path);
@@ -27,6 +28,7 @@ private:
     std::filesystem::path target_; // the file replaced: a link's destination
     std::filesystem::path temp_;
     std::FILE* file_ = nullptr;
+    bool inPlace_ = false; // writing straight to a device or pipe
 };
 
 // The whole content at once.
