@@ -80,9 +80,9 @@ void checkRows(const TextLines& source, const ConversionOptions& o, const Conver
     if (plain) out.warnings.push_back(std::move(*plain));
 }
 
-void checkHeader(const ConversionOptions& o, const Conversion& c, ResultCheck& out) {
+void checkHeader(const ConversionOptions& o, const Conversion& c, std::string_view text,
+                 ResultCheck& out) {
     const std::size_t headerLines = c.lines - c.rows;
-    const std::string_view text = c.output;
     std::optional<ResultWarning> nonAscii;
     std::size_t start = 0;
     for (std::size_t n = 1; n <= headerLines && start < text.size(); ++n) {
@@ -127,6 +127,11 @@ bool isPlainDecimal(std::string_view t) {
 
 ResultCheck checkResult(const TextLines& source, const ConversionOptions& options,
                         const Conversion& conversion) {
+    return checkResult(source, options, conversion, conversion.output);
+}
+
+ResultCheck checkResult(const TextLines& source, const ConversionOptions& options,
+                        const Conversion& conversion, std::string_view written) {
     ResultCheck out;
     if (options.decimal == DecimalSeparator::Comma && conversion.rows > 0)
         out.warnings.push_back(
@@ -134,7 +139,7 @@ ResultCheck checkResult(const TextLines& source, const ConversionOptions& option
              "decimal commas in the data rows: most reading programs misread them (zeros, whole "
              "dB or a refused file): pick the decimal point (DOT)"});
     checkRows(source, options, conversion, out);
-    checkHeader(options, conversion, out);
+    checkHeader(options, conversion, written, out);
     out.readers = readersOf(options.dataform);
     return out;
 }

@@ -33,6 +33,12 @@ struct ResultCheck {
 };
 
 // Checks the result of a finished conversion of `source` with `options`.
+// `written` is the output as written, or its start with the header lines
+// (a conversion that passed its output on in pieces keeps none of it);
+// header lines beyond it are not looked at.
+ResultCheck checkResult(const TextLines& source, const ConversionOptions& options,
+                        const Conversion& conversion, std::string_view written);
+// The same on the output the conversion kept.
 ResultCheck checkResult(const TextLines& source, const ConversionOptions& options,
                         const Conversion& conversion);
 
