@@ -53,9 +53,11 @@ QString warningsText(const vxcf::ResultCheck& check) {
     for (const vxcf::ResultWarning& warning : check.warnings)
         lines << QStringLiteral("\u26A0 ") + toQString(warning.text);
     QStringList readers;
-    for (std::string_view reader : check.readers) readers << toQString(reader);
-    lines << (readers.isEmpty() ? QObject::tr("No reading program is known to take this layout.")
-                                : QObject::tr("This layout is read by: %1.").arg(readers.join(", ")));
+    for (std::string_view reader : check.readers)
+        readers << toQString(reader);
+    lines << (readers.isEmpty()
+                  ? QObject::tr("No reading program is known to take this layout.")
+                  : QObject::tr("This layout is read by: %1.").arg(readers.join(", ")));
     return lines.join('\n');
 }
 

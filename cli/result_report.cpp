@@ -17,7 +17,8 @@ std::string warningLines(std::string_view file, const ResultCheck& check, bool s
 
 std::string readersText() {
     std::size_t width = 0;
-    for (std::string_view name : kFormatNames) width = std::max(width, name.size());
+    for (std::string_view name : kFormatNames)
+        width = std::max(width, name.size());
     std::string out = "\nRead by:\n";
     for (std::string_view name : kFormatNames) {
         out.append("  ").append(name).append(width + 2 - name.size(), ' ');

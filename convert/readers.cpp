@@ -7,7 +7,8 @@ std::vector<std::string_view> readersOf(std::string_view layout) {
     for (const ReaderRow& row : kReaderTable) {
         if (row.subject != layout || layout == kDecimalCommaRow) continue;
         for (std::size_t i = 0; i < kReaderCount; ++i)
-            if (row.verdicts[i].substr(0, kReads.size()) == kReads) names.push_back(kReaders[i].name);
+            if (row.verdicts[i].substr(0, kReads.size()) == kReads)
+                names.push_back(kReaders[i].name);
     }
     return names;
 }

@@ -24,11 +24,12 @@ inline constexpr std::array<Reader, kReaderCount> kReaders = {{
 }};
 
 struct ReaderRow {
-    std::string_view subject; // a layout name, or the decimal-comma row
+    std::string_view subject;                            // a layout name, or the decimal-comma row
     std::array<std::string_view, kReaderCount> verdicts; // in the order of kReaders
 };
 
-inline constexpr std::string_view kReads = "reads"; // a verdict starting so: the reader takes the file
+// A verdict starting so: the reader takes the file.
+inline constexpr std::string_view kReads = "reads";
 
 inline constexpr std::string_view kDecimalCommaRow = "decimal comma, any layout";
 
@@ -38,8 +39,8 @@ inline constexpr std::array<ReaderRow, 7> kReaderTable = {{
     {"Arta", {"0 points", "reads", "reads", "0 points, exit 0", "reads", "needs TAB"}},
     {"frd-file", {"rejects", "reads", "reads", "0 points", "reads", "needs TAB"}},
     {"RplusD",
-     {"rejects; the empty line trips an assertion in its debug build", "reads", "reads",
-      "0 points", "reads", "needs TAB"}},
+     {"rejects; the empty line trips an assertion in its debug build", "reads", "reads", "0 points",
+      "reads", "needs TAB"}},
     {"RT-capture", {"reads, applies the phase", "reads", "reads", "reads", "reads", "reads"}},
     {"Smaart", {"reads", "reads", "reads", "reads", "reads", "reads"}},
     {kDecimalCommaRow,

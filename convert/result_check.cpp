@@ -70,7 +70,8 @@ void checkRows(const TextLines& source, const ConversionOptions& o, const Conver
                 plain = ResultWarning{
                     WarningKind::NotPlainNumber, i + 1,
                     xcfLine(i + 1) + ": the " + std::string(name) + " " +
-                        (text.empty() ? std::string("is empty") : quoted(text) + " is no plain decimal") +
+                        (text.empty() ? std::string("is empty")
+                                      : quoted(text) + " is no plain decimal") +
                         "; it is copied as it stands, and friture and Open Sound Meter drop such "
                         "rows: write it like 20.00 in the XCF file"};
             }
@@ -100,7 +101,8 @@ void checkHeader(const ConversionOptions& o, const Conversion& c, std::string_vi
                 "result line " + std::to_string(n) +
                     ": header line with non-ASCII characters from the XCF file; a reader that "
                     "opens files in the Windows code page fails on them: " +
-                    (o.micInfo ? "leave out MICinfo" : "pick frd-file or default/custom, which have no header")};
+                    (o.micInfo ? "leave out MICinfo"
+                               : "pick frd-file or default/custom, which have no header")};
         }
         if (end == std::string_view::npos) break;
         start = end + 2;
@@ -114,7 +116,8 @@ bool isPlainDecimal(std::string_view t) {
     std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
     const auto digits = [&] {
         const std::size_t from = i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
         return i > from;
     };
     if (!digits()) return false;

@@ -23,13 +23,15 @@ enum class WarningKind {
 
 struct ResultWarning {
     WarningKind kind;
-    std::size_t line = 0; // 1-based: an XCF line for row warnings, a result line for header ones; 0 none
-    std::string text;     // what, where and what to pick instead; one line
+    std::size_t line =
+        0; // 1-based: an XCF line for row warnings, a result line for header ones; 0 none
+    std::string text; // what, where and what to pick instead; one line
 };
 
 struct ResultCheck {
-    std::vector<ResultWarning> warnings;  // at most one of each kind, in the order of WarningKind
-    std::vector<std::string_view> readers; // the programs that read the layout (none for an unknown one)
+    std::vector<ResultWarning> warnings; // at most one of each kind, in the order of WarningKind
+    std::vector<std::string_view>
+        readers; // the programs that read the layout (none for an unknown one)
 };
 
 // Checks the result of a finished conversion of `source` with `options`.

@@ -30,7 +30,8 @@ class Warnings : public QObject {
                            "This layout is read by: Open Sound Meter, friture, HiFiScan, "
                            "mic-calibration-txt-to-etx, REW, Smaart."};
         QTest::newRow("two") << true << true << QStringLiteral("\u26A0 2 warnings about the file")
-                             << QStringList{"decimal commas", "\n\u26A0 result line 1: the MICinfo line"};
+                             << QStringList{"decimal commas",
+                                            "\n\u26A0 result line 1: the MICinfo line"};
     }
     void showAfterConvertAndSave() {
         QFETCH(bool, comma);
@@ -50,7 +51,7 @@ class Warnings : public QObject {
         QVERIFY(!w.buWarnings->isVisible());
         s.convert();
         QVERIFY2(s.script.errors.isEmpty(), qPrintable(s.script.errors.join('\n')));
-        QVERIFY(!s.output().isEmpty()); // warned or not, the file is written
+        QVERIFY(!s.output().isEmpty());       // warned or not, the file is written
         QVERIFY(s.script.messages.isEmpty()); // and no box is shown
 
         const auto* area = w.findChild<QScrollArea*>(QStringLiteral("warningsArea"));
@@ -92,7 +93,8 @@ class Warnings : public QObject {
     void longPathsKeepTheirFileNames() {
         Session s;
         TOutputFileFormat& w = s.window;
-        const QString deep = s.path(QString(30, 'd') + "/" + QString(60, 'e') + "/" + QString(60, 'f'));
+        const QString deep =
+            s.path(QString(30, 'd') + "/" + QString(60, 'e') + "/" + QString(60, 'f'));
         QVERIFY(QDir().mkpath(deep));
         const QString source = deep + "/my-microphone.xcf";
         QVERIFY(QFile::copy(fixture(QStringLiteral("worked.xcf")), source));
@@ -100,13 +102,15 @@ class Warnings : public QObject {
         s.script.saveAnswers << deep + "/converted-result.txt";
         w.buDest->click();
 
-        const QString shortSource = s.copyFixture(QStringLiteral("worked.xcf"), QStringLiteral("a.xcf"));
+        const QString shortSource =
+            s.copyFixture(QStringLiteral("worked.xcf"), QStringLiteral("a.xcf"));
         struct Line {
             QLabel* label;
             QString path, name;
         };
-        for (const Line& line : {Line{w.laSource, source, "my-microphone.xcf"},
-                                 Line{w.laDest, deep + "/converted-result.txt", "converted-result.txt"}}) {
+        for (const Line& line :
+             {Line{w.laSource, source, "my-microphone.xcf"},
+              Line{w.laDest, deep + "/converted-result.txt", "converted-result.txt"}}) {
             auto* label = qobject_cast<PathLabel*>(line.label);
             QVERIFY(label);
             QCOMPARE(label->text(), line.path);

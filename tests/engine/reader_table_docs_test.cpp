@@ -30,10 +30,12 @@ std::string trimmed(std::string s) {
 
 Rows expectedRows() {
     Rows rows{{"layout"}};
-    for (const Reader& r : kReaders) rows[0].emplace_back(r.heading);
+    for (const Reader& r : kReaders)
+        rows[0].emplace_back(r.heading);
     for (const ReaderRow& row : kReaderTable) {
         rows.push_back({std::string(row.subject)});
-        for (std::string_view v : row.verdicts) rows.back().emplace_back(v);
+        for (std::string_view v : row.verdicts)
+            rows.back().emplace_back(v);
     }
     return rows;
 }
@@ -54,7 +56,8 @@ Rows markdownTable(const std::string& text, const std::string& heading) {
         std::vector<std::string> cells;
         std::stringstream cellsIn(line.substr(1));
         std::string cell;
-        while (std::getline(cellsIn, cell, '|')) cells.push_back(trimmed(cell));
+        while (std::getline(cellsIn, cell, '|'))
+            cells.push_back(trimmed(cell));
         if (!cells.empty() && cells.back().empty()) cells.pop_back();
         rows.push_back(cells);
     }
@@ -67,18 +70,23 @@ Rows htmlTable(const std::string& text, const std::string& id) {
     const auto start = text.find("<table id=\"" + id + "\">");
     if (start == std::string::npos) return rows;
     const std::string table = text.substr(start, text.find("</table>", start) - start);
-    for (std::size_t tr = table.find("<tr>"); tr != std::string::npos; tr = table.find("<tr>", tr + 1)) {
+    for (std::size_t tr = table.find("<tr>"); tr != std::string::npos;
+         tr = table.find("<tr>", tr + 1)) {
         rows.emplace_back();
         const std::size_t end = std::min(table.find("</tr>", tr), table.size());
-        for (std::size_t cell = table.find("<t", tr + 1); cell < end; cell = table.find("<t", cell + 1)) {
+        for (std::size_t cell = table.find("<t", tr + 1); cell < end;
+             cell = table.find("<t", cell + 1)) {
             const std::size_t open = table.find('>', cell) + 1;
             const std::size_t close = table.find("</t", open);
             std::string content, raw = table.substr(open, close - open);
             bool inTag = false;
             for (char ch : raw) {
-                if (ch == '<') inTag = true;
-                else if (ch == '>') inTag = false;
-                else if (!inTag) content += ch;
+                if (ch == '<')
+                    inTag = true;
+                else if (ch == '>')
+                    inTag = false;
+                else if (!inTag)
+                    content += ch;
             }
             rows.back().push_back(trimmed(content));
             cell = close;
