@@ -222,7 +222,7 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
     resetView = new QToolButton;
     resetView->setObjectName(QStringLiteral("resetView"));
     resetView->setText(tr("reset view"));
-    resetView->setToolTip(tr("Back to 20 Hz to 20 kHz and the dB range of the data in it"));
+    resetView->setToolTip(tr("Back to the first view: 20 Hz to 20 kHz and the dB range of the data in it"));
     resetView->setFont(small);
     resetView->setAutoRaise(true);
     resetView->hide();
@@ -292,6 +292,7 @@ void ResponsePlot::drawPoints() {
 }
 
 void ResponsePlot::scaleAxes() {
+    resetView->hide();
     if (points_.file.isEmpty()) return;
     const PlotView v = defaultView(points_);
     scaling_ = true;
@@ -299,7 +300,6 @@ void ResponsePlot::scaleAxes() {
     magnitudeAxis->setRange(v.fromDb, v.toDb);
     if (v.toDb - v.fromDb < 1e6) magnitudeAxis->applyNiceNumbers();
     scaling_ = false;
-    resetView->hide();
 }
 
 void ResponsePlot::zoomAt(const QPoint& viewportPos, int steps) {
