@@ -1,12 +1,12 @@
 #include "convert/result_check.h"
 
-#include <charconv>
 #include <optional>
 
 #include "convert/converter.h"
 #include "convert/readers.h"
 #include "corrections/corrections.h"
 #include "xcf/number.h"
+#include "xcf/quick_number.h"
 #include "xcf/split.h"
 #include "xcf/text_lines.h"
 
@@ -22,11 +22,8 @@ std::string quoted(std::string_view text) {
 }
 
 double valueOf(std::string_view text) {
-    if (isPlainDecimal(text)) {
-        double v = 0;
-        std::from_chars(text.data(), text.data() + text.size(), v);
-        return v;
-    }
+    double v = 0;
+    if (quickField<double>(text, v) == text.size()) return v;
     return parseFloat(text); // the conversion read it already, so it reads
 }
 
