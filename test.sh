@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages, then builds and runs every test:
-# the whole suite in the dev build, then again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (asan).
+#   dev    the whole suite (engine, command line, window, install, fuzz replay)
+#   asan   the same again under AddressSanitizer and UndefinedBehaviorSanitizer
+#   clang  the engine, the command line and their tests built with clang++
+#   web    the engine and the command line as WebAssembly, their tests under node
 source "$(dirname "$0")/tools/setup.sh"
 
 install_packages
-build_preset dev
-test_preset dev
-build_preset asan
-test_preset asan
+for preset in dev asan clang web; do
+  build_preset "$preset"
+  test_preset "$preset"
+done
 phase_times
 printf '==> All tests passed.\n'
