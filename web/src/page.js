@@ -15,6 +15,7 @@
   // --- The engine in its worker -------------------------------------------
   const workerUrl = URL.createObjectURL(new Blob([$('workerSource').textContent], {type: 'text/javascript'}));
   let worker = null;
+  let engineMs = 0; // the engine's time for the last request, in the worker
   let nextId = 1;
   const pending = new Map();
 
@@ -22,6 +23,7 @@
     worker = new Worker(workerUrl);
     worker.onmessage = (event) => {
       const {id, reply} = event.data;
+      engineMs = reply.engineMs;
       const done = pending.get(id);
       pending.delete(id);
       if (reply.fatal) restartWorker();
@@ -156,6 +158,7 @@
   let ready = false;
   function setReady(on) {
     ready = on;
+    if (!on) setEnabled('DataFormat', false);
     if (on) {
       for (const id of ['DataFormat', 'FieldDelimiter', 'DecimalSep', 'PhaseResponse', 'MICinfo',
                         'FrequencyResponse', 'Protector', 'PhantomPowerCorr']) setEnabled(id, true);
@@ -206,8 +209,10 @@
 
   function updateViewNote(source, dest) {
     const cut = [source && source.cut && 'INFILE', dest && dest.cut && 'OUTFILE'].filter(Boolean);
+    const view = (source && source.cut) ? source : dest;
     $('viewNote').textContent = cut.length
-      ? cut.join(' and ') + ' show only the first lines of a large file; the download holds all of it.' : '';
+      ? cut.join(' and ') + ' show the first ' + view.lines.toLocaleString('en') +
+        ' lines of a large file; the download holds all of it.' : '';
     $('viewNote').hidden = !cut.length;
   }
 
@@ -222,6 +227,7 @@
   }
 
   let sourceName = '';
+  let sourceView = null; // the source view's text as the worker gave it
   // The converted file's name: the source's name without ".xcf", then ".txt".
   const destName = () => sourceName.replace(/\.xcf$/i, '') + '.txt';
 
@@ -267,8 +273,9 @@
       return;
     }
     const info = await request('load', {bytes}, [bytes], 'Loading and checking ' + file.name + '…');
-    showView('meSource', info.source);
-    updateViewNote(info.source, null);
+    sourceView = info.source;
+    showView('meSource', sourceView);
+    updateViewNote(sourceView, null);
     showIdentification(info.ident);
     if (!info.ok) {
       showError(info.error);
@@ -309,7 +316,7 @@
       for (const [label, text] of Object.entries(r.summary)) setText(label, text);
     }
     showView('meDest', r.dest);
-    updateViewNote(null, r.dest);
+    updateViewNote(sourceView, r.dest);
     if (!r.ok) {
       showError(r.error);
       plot.clear();
@@ -369,6 +376,28 @@
       $('plotNote').hidden = true;
     }
 
+    // Up to this many rows are drawn one by one (a 65,536-line file whole);
+    // beyond it each stretch of rows is drawn by its lowest and highest.
+    const MAX_POINTS = 65536;
+
+    function thin(order, rows) {
+      if (order.length <= MAX_POINTS) return order;
+      const stretch = Math.ceil(order.length / (MAX_POINTS / 2));
+      const kept = [];
+      for (let start = 0; start < order.length; start += stretch) {
+        let lo = start, hi = start;
+        const end = Math.min(order.length, start + stretch);
+        for (let k = start + 1; k < end; ++k) {
+          const v = rows[3 * order[k] + 2];
+          if (v < rows[3 * order[lo] + 2]) lo = k;
+          if (v > rows[3 * order[hi] + 2]) hi = k;
+        }
+        kept.push(order[Math.min(lo, hi)]);
+        if (hi !== lo) kept.push(order[Math.max(lo, hi)]);
+      }
+      return kept;
+    }
+
     // rows: (frequency, file magnitude, converted magnitude) triples in row order.
     function show(rows, summary) {
       clear();
@@ -383,13 +412,17 @@
           break;
         }
       }
+      const drawn = order.length;
+      order = thin(order, rows);
       xs = order.map((i) => rows[3 * i]);
       file = order.map((i) => rows[3 * i + 1]);
       converted = order.map((i) => rows[3 * i + 2]);
-      const note = n === 0 ? 'The conversion wrote no data rows.'
+      let note = n === 0 ? 'The conversion wrote no data rows.'
         : leftOut === 1 ? '1 row at 0 Hz or below is left out of the picture (a logarithmic axis cannot show it); the file keeps it.'
         : leftOut > 1 ? leftOut + ' rows at 0 Hz or below are left out of the picture (a logarithmic axis cannot show them); the file keeps them.'
         : '';
+      if (order.length < drawn)
+        note += (note ? ' ' : '') + 'Of its ' + drawn + ' rows, ' + order.length + ' are drawn: the lowest and highest of each stretch.';
       $('plotNote').textContent = note;
       $('plotNote').hidden = !note;
       if (!xs.length) return;
@@ -418,7 +451,12 @@
     }
     $('MICinfo').addEventListener('change', micInfoChange);
     $('DataFormat').addEventListener('change', dataFormatChange);
-    $('sourceFile').addEventListener('change', () => loadFile($('sourceFile').files[0]));
+    $('sourceFile').addEventListener('change', () => {
+      const file = $('sourceFile').files[0];
+      // Emptied, so that choosing the same file again (edited meanwhile) loads it again.
+      $('sourceFile').value = '';
+      loadFile(file);
+    });
     $('buDoLoadCopySave').addEventListener('click', convert);
 
     // Dropping a file anywhere loads it.
@@ -450,5 +488,6 @@
   buildControls();
   startWorker();
   // For automation and the benchmark: the state of the last request.
-  window.vorlantxcf = {options, get ready() { return ready; }, get finished() { return finished; }};
+  window.vorlantxcf = {options, get ready() { return ready; }, get finished() { return finished; },
+                        get engineMs() { return engineMs; }};
 })();

@@ -3,9 +3,10 @@
 // requests one at a time, so the page stays responsive while it works.
 'use strict';
 
-// The text views show at most this many bytes of a file: a browser's text
-// box slows to a crawl on tens of megabytes, and the download has it all.
-const VIEW_LIMIT = 4 * 1024 * 1024;
+// The text views show at most this many lines of a file: a browser's text
+// box takes seconds to lay out a hundred thousand lines, and the download
+// has them all.
+const VIEW_LINES = 5000;
 
 const enginePromise = createEngine();
 const decoder = new TextDecoder('utf-8');
@@ -16,16 +17,14 @@ function call(M, fn, ...args) {
   return JSON.parse(decoder.decode(M.HEAPU8.subarray(ptr, end)));
 }
 
-// A view's text: the whole text, or its first lines up to VIEW_LIMIT bytes.
+// A view's text: the whole text, or its first VIEW_LINES lines.
 function viewText(M, ptr, size) {
   let bytes = M.HEAPU8.subarray(ptr, ptr + size);
-  let cut = false;
-  if (size > VIEW_LIMIT) {
-    const lastBreak = bytes.lastIndexOf(10, VIEW_LIMIT);
-    bytes = bytes.subarray(0, lastBreak > 0 ? lastBreak : VIEW_LIMIT);
-    cut = true;
-  }
-  return {text: decoder.decode(bytes), cut};
+  let end = -1;
+  for (let n = 0; n < VIEW_LINES && (end = bytes.indexOf(10, end + 1)) >= 0;) ++n;
+  const cut = end >= 0 && end + 1 < size;
+  if (cut) bytes = bytes.subarray(0, end + 1);
+  return {text: decoder.decode(bytes), cut, lines: VIEW_LINES};
 }
 
 function load(M, bytes) {
