@@ -4,7 +4,9 @@
 // Environment (set by ctest): VXCF_SITE (the built index.html),
 // VXCF_NODE_MODULES (the npm packages), VXCF_SOURCE_DIR (the repository),
 // VXCF_NATIVE_CLI (the native command-line converter), VXCF_CHROMIUM.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import {after, before} from 'node:test';
 import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
@@ -132,4 +134,21 @@ export function controls(page) {
       out[id] = document.getElementById(id).textContent;
     return out;
   });
+}
+
+// One page for all tests of a file, opened before the first (then `setup`
+// runs) and closed after the last, which also checks that nothing was
+// asked of elsewhere and no script failed. Returns the session's getter.
+export function sharedPage(setup) {
+  let session;
+  before(async () => {
+    session = await openPage();
+    if (setup) await setup(session);
+  });
+  after(async () => {
+    assert.deepEqual(session.foreign, [], 'the page asked for something from elsewhere');
+    assert.deepEqual(session.errors, [], 'script errors on the page');
+    await session.browser.close();
+  });
+  return () => session;
 }

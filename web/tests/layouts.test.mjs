@@ -1,20 +1,14 @@
 // The page's downloads, byte for byte against the native command-line
 // converter on the same file: the six layouts and a matrix of option
 // combinations.
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import * as h from './harness.mjs';
 
-let s;
-before(async () => { s = await h.openPage(); });
-after(async () => {
-  assert.deepEqual(s.foreign, [], 'the page asked for something from elsewhere');
-  assert.deepEqual(s.errors, [], 'script errors on the page');
-  await s.browser.close();
-});
+const session = h.sharedPage();
 
 // Chooses the format (its preset applies), then the options given, by
 // clicking as a user does; the corrections not given go back to the
@@ -42,10 +36,10 @@ async function setOptions(page, o) {
 
 test('the six layouts with their presets match the native converter byte for byte', async () => {
   const file = h.fixture('samples', 'example.xcf');
-  await h.loadFile(s.page, file);
+  await h.loadFile(session().page, file);
   for (const format of ['default/custom', 'Arta', 'frd-file', 'RplusD', 'RT-capture', 'Smaart']) {
-    await setOptions(s.page, {format});
-    const r = await h.convert(s.page);
+    await setOptions(session().page, {format});
+    const r = await h.convert(session().page);
     assert.equal(r.error, '', format);
     assert.equal(r.name, 'example.txt');
     assert.ok(r.bytes && r.bytes.equals(nativeOutput({format}, file)), `${format}: the download differs from the native output`);
@@ -91,8 +85,8 @@ function nativeOutput(o, file) {
 test('a matrix of option combinations matches the native converter byte for byte', async () => {
   const file = h.fixture('samples', 'example.xcf');
   for (const o of matrix) {
-    await setOptions(s.page, o);
-    const r = await h.convert(s.page);
+    await setOptions(session().page, o);
+    const r = await h.convert(session().page);
     assert.equal(r.error, '', JSON.stringify(o));
     const expected = nativeOutput(o, file);
     assert.ok(r.bytes && r.bytes.equals(expected), `${JSON.stringify(o)}: the download differs from the native output`);
@@ -102,9 +96,9 @@ test('a matrix of option combinations matches the native converter byte for byte
 });
 
 test('convert saves <source name>.txt with the same bytes as the link', async () => {
-  await h.chooseFormat(s.page, 'Arta');
-  const r = await h.convert(s.page);
-  const saved = path.join(s.downloads, 'example.txt');
+  await h.chooseFormat(session().page, 'Arta');
+  const r = await h.convert(session().page);
+  const saved = path.join(session().downloads, 'example.txt');
   for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((f) => setTimeout(f, 50));
   assert.ok(fs.existsSync(saved), 'convert did not save example.txt');
   assert.ok(fs.readFileSync(saved).equals(r.bytes));
