@@ -1,7 +1,6 @@
 #include "corrections/two_decimal.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -21,7 +20,8 @@ __extension__ typedef unsigned __int128 u128;
 using Digits = detail::DecimalDigits;
 
 Digits seventeenDigits(double a) {
-    const auto bits = std::bit_cast<std::uint64_t>(a);
+    std::uint64_t bits; // std::bit_cast is missing from older standard libraries
+    std::memcpy(&bits, &a, sizeof bits);
     const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     // a = m * 2^e: subnormals have no implicit leading bit.
