@@ -154,7 +154,8 @@ void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& 
             if (record == RecordRows::Yes) {
                 // The value of the two-decimal text, not the unrounded one.
                 double written = magn;
-                if (m.corrected) std::from_chars(magnStart, p, written);
+                if (m.corrected)
+                    written = parseFloat({magnStart, static_cast<std::size_t>(p - magnStart)});
                 c.rowValues.push_back({freq, magn, written});
             }
             if (o.phase != PhaseHandling::Remove) {

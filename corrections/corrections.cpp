@@ -28,21 +28,31 @@ constexpr std::array<Mmf, 7> kMmf = {{
     {P12ocMMFa, P12ocMMFb, P12ocMMFc, P12ocMMFd},
 }};
 
-// A corrected value is stored as a double; one that does not fit is an error,
-// never an infinity in the file.
-double stored(long double value) {
-    double d = static_cast<double>(value);
-    if (std::isnan(d)) throw Error("Invalid floating point operation");
-    if (std::isinf(d)) throw Error("Floating point overflow");
-    return d;
+// A value that does not fit a double is an error, never an infinity in the file.
+double finite(double value) {
+    if (std::isnan(value)) throw Error("Invalid floating point operation");
+    if (std::isinf(value)) throw Error("Floating point overflow");
+    return value;
+}
+
+// c f^i where f^i alone leaves the double range: the power is taken on the
+// fraction of f and its binary exponent applied last, so a small coefficient
+// still gives a finite term.
+double scaledTerm(double c, double f, int i) {
+    if (c == 0.0) return 0.0;
+    int exp2 = 0;
+    const double fraction = std::frexp(f, &exp2);
+    return std::ldexp(c * powerRule(fraction, i), exp2 * i);
 }
 
 // (c1 f + c0) + c2 f^2 + c3 f^3 + ..., in this order of summation.
-template <std::size_t N> long double polynomial(const std::array<double, N>& c, double f) {
-    long double lf = f;
-    long double sum = static_cast<long double>(c[1]) * lf + c[0];
-    for (std::size_t i = 2; i < N; ++i)
-        sum += static_cast<long double>(c[i]) * powerRule(lf, static_cast<long double>(i));
+template <std::size_t N> double polynomial(const std::array<double, N>& c, double f) {
+    double sum = finite(c[1] * f + c[0]);
+    for (std::size_t i = 2; i < N; ++i) {
+        const int power = static_cast<int>(i);
+        const double p = powerRule(f, power);
+        sum = finite(sum + finite(std::isinf(p) ? scaledTerm(c[i], f, power) : c[i] * p));
+    }
     return sum;
 }
 
@@ -50,23 +60,23 @@ template <std::size_t N> long double polynomial(const std::array<double, N>& c, 
 
 bool hasMmfCurve(PhantomLoad item) { return item != PhantomLoad::P48_6k8_Rin1k; }
 
-long double phantomCorrection(PhantomLoad item, double f) {
+double phantomCorrection(PhantomLoad item, double f) {
     const Mmf& m = kMmf[static_cast<std::size_t>(item)];
-    long double p = powerRule(f, m.d);
-    long double numerator = static_cast<long double>(m.c) * p + static_cast<long double>(m.b) * m.a;
-    long double denominator = p + m.b;
+    const double p = powerRule(f, m.d);
+    const double numerator = m.c * p + m.b * m.a;
+    const double denominator = p + m.b;
     return numerator / denominator;
 }
 
-long double diffuseFieldPolynomial(double f) {
+double diffuseFieldPolynomial(double f) {
     return polynomial(std::array<double, 6>{PolyA, PolyB, PolyC, PolyD, PolyE, PolyF}, f);
 }
 
-long double trv60Polynomial(double f) {
+double trv60Polynomial(double f) {
     return polynomial(std::array<double, 5>{POLYa2, POLYb2, POLYc2, POLYd2, POLYe2}, f);
 }
 
-long double gx30Polynomial(double f) {
+double gx30Polynomial(double f) {
     return polynomial(std::array<double, 5>{PolyAG30, PolyBG30, PolyCG30, PolyDG30, PolyEG30}, f);
 }
 
@@ -74,23 +84,16 @@ CorrectedMagnitude correctMagnitude(const CorrectionChoice& choice, double freq,
     if (freq <= kThresholdHz) {
         // Phantom-power step; the field-type and windscreen steps leave these rows alone.
         if (!hasMmfCurve(choice.phantom)) return {};
-        return {true, stored(magn + phantomCorrection(choice.phantom, freq))};
+        return {true, finite(magn + phantomCorrection(choice.phantom, freq))};
     }
     double magnO = magn;
     switch (choice.field) {
     case FieldType::Free: break;
-    case FieldType::Diffuse: magnO = stored(diffuseFieldPolynomial(freq) + magn); break;
-    case FieldType::Trv60: magnO = stored(trv60Polynomial(freq) + magn); break;
+    case FieldType::Diffuse: magnO = finite(diffuseFieldPolynomial(freq) + magn); break;
+    case FieldType::Trv60: magnO = finite(trv60Polynomial(freq) + magn); break;
     }
-    if (choice.protector == Protector::Gx30) return {true, stored(gx30Polynomial(freq) + magnO)};
+    if (choice.protector == Protector::Gx30) return {true, finite(gx30Polynomial(freq) + magnO)};
     return {true, magnO};
-}
-
-void appendCorrectedMagnitude(std::string& out, const CorrectionChoice& choice, double freq,
-                              double magn, std::string_view magnStr) {
-    CorrectedMagnitude m = correctMagnitude(choice, freq, magn);
-    if (m.corrected) appendTwoDecimal(out, m.value);
-    else out.append(magnStr);
 }
 
 const char* phantomShortText(PhantomLoad item) {

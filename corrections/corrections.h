@@ -11,26 +11,24 @@ namespace vxcf {
 inline constexpr double kThresholdHz = 500.0;
 
 // The phantom-power correction in dB at frequency f for an item with an MMF
-// curve (every item but P48_6k8_Rin1k), in extended precision.
-long double phantomCorrection(PhantomLoad item, double f);
+// curve (every item but P48_6k8_Rin1k).
+double phantomCorrection(PhantomLoad item, double f);
 bool hasMmfCurve(PhantomLoad item);
 
-// The field-type and windscreen polynomials in f, in extended precision,
-// summed in their stated order; the caller adds the magnitude last.
-long double diffuseFieldPolynomial(double f);
-long double trv60Polynomial(double f);
-long double gx30Polynomial(double f);
+// The field-type and windscreen polynomials in f, summed in their stated
+// order; the caller adds the magnitude last.
+double diffuseFieldPolynomial(double f);
+double trv60Polynomial(double f);
+double gx30Polynomial(double f);
 
-// The magnitude column of one row after all three correction steps:
-// either `magnStr` as it stands or the two-decimal text of a corrected value.
-// Raises "Invalid floating point operation" or "Floating point overflow".
+// The magnitude of one row after all three correction steps: either the
+// file's own text stands or the corrected value is written with two
+// decimals. Raises "Invalid floating point operation" or "Floating point overflow".
 struct CorrectedMagnitude {
     bool corrected = false; // false: the file's own text stands
     double value = 0.0;     // the corrected value when `corrected`
 };
 CorrectedMagnitude correctMagnitude(const CorrectionChoice& choice, double freq, double magn);
-void appendCorrectedMagnitude(std::string& out, const CorrectionChoice& choice, double freq,
-                              double magn, std::string_view magnStr);
 
 // Texts of the phantom-power summary: the short one written before the rows,
 // the long one written for every row.

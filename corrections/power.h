@@ -2,10 +2,10 @@
 
 namespace vxcf {
 
-// x raised to e in extended precision: 1 for e = 0, 0 for x = 0 and e > 0,
+// x raised to e: 1 for e = 0, 0 for x = 0 and e > 0,
 // repeated multiplication for an integral e, exp(e * ln x) otherwise. The
 // last is defined only for x > 0; otherwise raises "Invalid floating point
-// operation".
-long double powerRule(long double x, long double e);
+// operation". A result beyond the double range is an infinity.
+double powerRule(double x, double e);
 
 } // namespace vxcf

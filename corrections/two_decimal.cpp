@@ -1,11 +1,12 @@
 #include "corrections/two_decimal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#include "xcf/decimal_digits.h"
 
 namespace vxcf {
 namespace {
@@ -16,27 +17,17 @@ __extension__ typedef unsigned __int128 u128;
 // |v| when it has at most 17 significant digits, otherwise that expansion
 // rounded to 17 digits (ties to even). A round-up sheds the zeros its carry
 // leaves; a plain cut keeps all 17 digits. value = 0.<digits> * 10^point.
-struct Digits {
-    std::string digits;
-    int point = 0;
-};
+using Digits = detail::DecimalDigits;
 
 Digits seventeenDigits(double a) {
-    // 767 significant digits hold the exact expansion of any double.
-    static constexpr int kExact = 766;
-    char buf[kExact + 32];
-    auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, kExact);
-    std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-    std::size_t e = sci.find('e');
-    int exponent = 0;
-    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
-
-    Digits d;
-    d.point = exponent + 1;
-    d.digits.reserve(e);
-    d.digits += sci[0];
-    d.digits.append(sci.substr(2, e - 2));
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    std::uint64_t bits; // std::bit_cast is missing from older standard libraries
+    std::memcpy(&bits, &a, sizeof bits);
+    const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    // a = m * 2^e: subnormals have no implicit leading bit.
+    const std::uint64_t m = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+    const int e = (biased == 0 ? 1 : biased) - 1075;
+    Digits d = detail::exactDecimal(m, e);
     if (d.digits.size() <= 17) return d;
 
     char next = d.digits[17];

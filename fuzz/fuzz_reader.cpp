@@ -48,13 +48,14 @@ void checkOutput(const vxcf::TextLines& source, const vxcf::ConversionOptions& o
         std::string_view line(out.data() + begin, pos - 2 - begin);
         pos = begin;
         std::string_view row = source.line(c.index.FRDpos + r);
-        std::string freq(vxcf::rowField(row, 1));
+        const vxcf::RowFields fields = vxcf::splitRow(row);
+        std::string freq(fields.freq);
         std::string delim(vxcf::delimiterText(o.delimiter));
         if (o.decimal == vxcf::DecimalSeparator::Comma)
             for (char& ch : freq) if (ch == '.') ch = ',';
         if (!line.starts_with(freq + delim)) broken("data line without its delimiter", line);
-        auto m = vxcf::correctMagnitude(o.corrections, vxcf::parseFloat(vxcf::rowField(row, 1)),
-                                        vxcf::parseFloat(vxcf::rowField(row, 2)));
+        auto m = vxcf::correctMagnitude(o.corrections, vxcf::parseFloat(fields.freq),
+                                        vxcf::parseFloat(fields.magn));
         if (m.corrected) {
             if (!std::isfinite(m.value)) broken("non-finite magnitude", line);
             std::string text = vxcf::twoDecimalText(m.value);

@@ -1,7 +1,6 @@
 #include "xcf/checksum.h"
 
 #include <charconv>
-#include <cstdlib>
 
 #include "xcf/error.h"
 #include "xcf/number.h"
@@ -13,8 +12,11 @@
 namespace vxcf {
 namespace {
 
+using detail::generalText15;
+using detail::hex32;
+
 // Reads a number of the file, naming its 1-based line when it is no number.
-long double extendedAt(std::string_view text, std::size_t line) {
+Extended extendedAt(std::string_view text, std::size_t line) {
     try {
         return parseExtended(text);
     } catch (const Error& e) {
@@ -22,21 +24,28 @@ long double extendedAt(std::string_view text, std::size_t line) {
     }
 }
 
+// A sum or product beyond the extended range stops the check, as an
+// unreadable number does.
+Extended finite(const Extended& value, std::size_t line) {
+    if (!value.isFinite()) throw Error("Floating point overflow", line);
+    return value;
+}
+
 std::string checksumOf(const TextLines& lines, std::size_t frdPos, std::string_view micSer,
                        std::string_view capSer, std::size_t micLine, std::size_t capLine) {
-    long double sumMagn = 0.0L;
+    Extended sumMagn;
     for (std::size_t i = frdPos; i < lines.size(); ++i) {
         const std::string_view line = lines.line(i);
         // The magnitude is the second field; a plain one is read in place.
         // A line of TextLines is followed by its line break or NUL in memory.
         const std::size_t a = line.find(';');
-        long double magn;
-        if (a == std::string_view::npos || quickField<long double, true>(line.substr(a + 1), magn) == 0)
+        Extended magn;
+        if (a == std::string_view::npos || quickField<Extended, true>(line.substr(a + 1), magn) == 0)
             magn = extendedAt(splitRow(line).magn, i + 1);
-        sumMagn = magn + sumMagn;
+        sumMagn = finite(magn + sumMagn, i + 1);
     }
-    long double checkFile = (extendedAt(micSer, micLine) + extendedAt(capSer, capLine)) + sumMagn;
-    checkFile = checkFile * 100.0L;
+    const Extended serials = finite(extendedAt(micSer, micLine) + extendedAt(capSer, capLine), 0);
+    const Extended checkFile = finite(finite(serials + sumMagn, 0).times100(), 0);
     return hex32(parseInt32(generalText15(checkFile)));
 }
 
@@ -61,22 +70,14 @@ ChecksumCheck checkFile(const TextLines& lines, const SectionIndex& index) {
     return check;
 }
 
-std::string generalText15(long double value) {
-    if (value == 0.0L) return "0";
-    // 15 significant digits, correctly rounded: d.dddddddddddddde[+-]x
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-    bool negative = sci.front() == '-';
-    if (negative) sci.remove_prefix(1);
-    std::size_t e = sci.find('e');
-    int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
-    std::string digits;
-    digits += sci[0];
-    digits += sci.substr(2, e - 2);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+std::string detail::generalText15(const Extended& value) {
+    if (value.isZero()) return "0";
+    // 15 significant digits, correctly rounded, trailing zeros dropped.
+    const Extended::Digits d = value.significantDigits15();
+    const std::string& digits = d.digits;
+    const int exponent = d.point - 1;
 
-    std::string out = negative ? "-" : "";
+    std::string out = value.negative() ? "-" : "";
     if (exponent >= 15 || exponent < -5) {
         out += digits[0];
         if (digits.size() > 1) {
@@ -103,7 +104,7 @@ std::string generalText15(long double value) {
     return out;
 }
 
-std::string hex32(std::int32_t value) {
+std::string detail::hex32(std::int32_t value) {
     char buf[16];
     auto res = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint32_t>(value), 16);
     std::string out(buf, res.ptr);

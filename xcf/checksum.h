@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "xcf/extended.h"
+
 namespace vxcf {
 
 class TextLines;
@@ -23,14 +25,11 @@ HeadValues readHeadValues(const TextLines& lines, const SectionIndex& index);
 // summed in extended precision, the two serial numbers added, the total
 // times 100 written with 15 significant digits, read as a signed 32-bit
 // integer and written in upper-case hex. Raises the invalid-float error of a
-// bad magnitude or serial, or the invalid-integer error of a total that is
-// not a whole 32-bit number.
+// bad magnitude or serial, "Floating point overflow" when a sum or the
+// product leaves the extended range, or the invalid-integer error of a total
+// that is not a whole 32-bit number.
 std::string computeChecksum(const TextLines& lines, std::size_t frdPos,
                             std::string_view micSer, std::string_view capSer);
-
-// Building blocks of computeChecksum, exposed for tests.
-std::string generalText15(long double value); // "300135", "12300.5", "1E15"
-std::string hex32(std::int32_t value);        // "49467", "FFFFFFFB"
 
 // The text shown when the stored and computed checksums differ (the parts
 // are separated by carriage returns only).
@@ -43,5 +42,11 @@ struct ChecksumCheck {
     bool valid() const { return computed == head.CHECK; }
 };
 ChecksumCheck checkFile(const TextLines& lines, const SectionIndex& index);
+
+namespace detail {
+// Building blocks of computeChecksum.
+std::string generalText15(const Extended& value); // "300135", "12300.5", "1E15"
+std::string hex32(std::int32_t value);            // "49467", "FFFFFFFB"
+} // namespace detail
 
 } // namespace vxcf

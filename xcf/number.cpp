@@ -1,11 +1,12 @@
 #include "xcf/number.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include <fast_float/fast_float.h>
 
 #include "xcf/error.h"
 #include "xcf/quick_number.h"
@@ -37,13 +38,7 @@ std::string_view trimmed(std::string_view text) {
 // The checked shape of a number text: [sign] digits [. digits] [(E|e) [sign] digits].
 struct Shape {
     bool negative = false;
-    std::string_view body;     // the text after the sign
-    std::uint64_t mantissa = 0; // the first 19 significant digits
-    int droppedDigits = 0;      // significant digits beyond those 19
-    int droppedIntegral = 0;    // of those, the ones before the point
-    int fractionDigits = 0;     // digits kept in `mantissa` after the point
-    long exponent = 0;          // the written exponent
-    bool zero = true;           // every digit is zero
+    std::string_view body; // the text after the sign
 };
 
 bool readShape(std::string_view t, Shape& shape) {
@@ -53,70 +48,47 @@ bool readShape(std::string_view t, Shape& shape) {
         ++i;
     }
     shape.body = t.substr(i);
-    int digits = 0, kept = 0;
+    int digits = 0;
     bool point = false;
     for (; i < n; ++i) {
         char c = t[i];
-        if (c >= '0' && c <= '9') {
-            ++digits;
-            if (c != '0') shape.zero = false;
-            if (kept == 0 && c == '0') {
-                if (point) ++shape.fractionDigits; // leading zeros after the point still scale
-                continue;
-            }
-            if (kept < 19) {
-                shape.mantissa = shape.mantissa * 10 + static_cast<unsigned>(c - '0');
-                ++kept;
-                if (point) ++shape.fractionDigits;
-            } else {
-                ++shape.droppedDigits;
-                if (!point) ++shape.droppedIntegral;
-            }
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+        if (c >= '0' && c <= '9') ++digits;
+        else if (c == '.' && !point) point = true;
+        else break;
     }
     if (digits == 0) return false;
     if (i < n && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
-        bool negExp = false;
-        if (i < n && (t[i] == '+' || t[i] == '-')) negExp = t[i++] == '-';
+        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
         if (i == n) return false;
-        long exp = 0;
-        for (; i < n; ++i) {
+        for (; i < n; ++i)
             if (t[i] < '0' || t[i] > '9') return false;
-            if (exp < 100000) exp = exp * 10 + (t[i] - '0');
-        }
-        shape.exponent = negExp ? -exp : exp;
     }
     return i == n;
 }
 
-// Decimal exponent of the leading digit, for telling overflow from underflow.
-long leadingExponent(const Shape& s) {
-    long digits = 0;
-    for (std::uint64_t m = s.mantissa; m >= 10; m /= 10) ++digits;
-    return s.exponent + digits + s.droppedIntegral - s.fractionDigits;
-}
-
-// The general path: blanks to trim, exponents, long digit strings.
-template <class Float> Float parse(std::string_view text) {
+// The general path: blanks to trim, exponents, long digit strings. Values
+// too large for the type are no number; too small ones read as zero.
+double parseDouble(std::string_view text) {
     std::string_view t = trimmed(text);
     Shape shape;
     if (!readShape(t, shape)) invalid(text, "float");
-    Float value{};
-    auto [ptr, ec] = std::from_chars(shape.body.data(), shape.body.data() + shape.body.size(), value,
-                                     std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        // Too small to represent reads as zero; too large is no number.
-        if (shape.zero || leadingExponent(shape) < 0) value = 0;
-        else invalid(text, "float");
-    } else if (ec != std::errc() || ptr != shape.body.data() + shape.body.size()) {
-        invalid(text, "float");
-    }
+    double value = 0;
+    const char* const end = shape.body.data() + shape.body.size();
+    auto [ptr, ec] = fast_float::from_chars(shape.body.data(), end, value, fast_float::chars_format::general);
+    if (ec != std::errc() || ptr != end || std::isinf(value)) invalid(text, "float");
     return shape.negative ? -value : value;
+}
+
+Extended parseExtendedText(std::string_view text) {
+    std::string_view t = trimmed(text);
+    Shape shape;
+    if (!readShape(t, shape)) invalid(text, "float");
+    const Extended::Reading r = Extended::fromDecimal(t);
+    if (r.overflow) invalid(text, "float");
+    // A result that lost digits to the subnormal range reads as zero.
+    if (r.underflow) return Extended::fromBits(shape.negative, 0, 0);
+    return r.value;
 }
 
 } // namespace
@@ -124,12 +96,12 @@ template <class Float> Float parse(std::string_view text) {
 // The plain field is read by the quick path; everything else by the general one.
 double parseFloat(std::string_view text) {
     double v;
-    return quickField(text, v) == text.size() && !text.empty() ? v : parse<double>(text);
+    return quickField(text, v) == text.size() && !text.empty() ? v : parseDouble(text);
 }
 
-long double parseExtended(std::string_view text) {
-    long double v;
-    return quickField(text, v) == text.size() && !text.empty() ? v : parse<long double>(text);
+Extended parseExtended(std::string_view text) {
+    Extended v;
+    return quickField(text, v) == text.size() && !text.empty() ? v : parseExtendedText(text);
 }
 
 std::int32_t parseInt32(std::string_view text) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "xcf/extended.h"
+
 namespace vxcf {
 
 // Optional sign, digits with at most one point, optional exponent, after
@@ -11,8 +13,8 @@ namespace vxcf {
 // and values beyond the double range, raise `"<text>" is an invalid float`.
 double parseFloat(std::string_view text);
 
-// The same syntax read into 80-bit extended precision (the checksum sums in it).
-long double parseExtended(std::string_view text);
+// The same syntax read into extended precision (the checksum sums in it).
+Extended parseExtended(std::string_view text);
 
 // A signed 32-bit decimal integer; otherwise `"<text>" is an invalid integer`.
 std::int32_t parseInt32(std::string_view text);

@@ -6,13 +6,14 @@
 #include <string_view>
 #include <type_traits>
 
+#include "xcf/extended.h"
+
 namespace vxcf {
 
 // Reads the common field, "-12.34": a sign, at most 19 digits with an
 // optional point, ending at a ";" or at the end of `text`. Mantissa and power
-// of ten are then exact (below 2^53 and up to 10^22 for a double, below 2^64
-// and up to 10^27 in extended precision), so the one division rounds
-// correctly. Returns the length of the field read, or 0 when the field needs
+// of ten are then exact (below 2^53 and up to 10^22 for a double), so the
+// one division rounds correctly; Extended divides exactly on integers. Returns the length of the field read, or 0 when the field needs
 // the general parser (blanks, an exponent, long digit strings, no digits...).
 //
 // With `Terminated`, the caller promises that the character after `text` in
@@ -20,13 +21,7 @@ namespace vxcf {
 // TextLines), so the digit loops need no bounds checks.
 template <class Float, bool Terminated = false>
 std::size_t quickField(std::string_view text, Float& out) {
-    static_assert(std::is_same_v<Float, double> || std::is_same_v<Float, long double>);
-    static constexpr auto powers = [] {
-        std::array<Float, 28> p{};
-        p[0] = 1;
-        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
-        return p;
-    }();
+    static_assert(std::is_same_v<Float, double> || std::is_same_v<Float, Extended>);
     if (text.empty()) return 0;
     const char* const begin = text.data();
     const char* const e = begin + text.size();
@@ -47,10 +42,18 @@ std::size_t quickField(std::string_view text, Float& out) {
     const auto digits = static_cast<std::size_t>(p - first) - (point ? 1 : 0);
     if (p > e || (p != e && *p != ';') || digits == 0 || digits > 19) return 0;
     if constexpr (std::is_same_v<Float, double>) {
+        static constexpr auto powers = [] {
+            std::array<double, 23> p{};
+            p[0] = 1;
+            for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+            return p;
+        }();
         if (m > (std::uint64_t{1} << 53) || fraction > 22) return 0;
+        const double v = static_cast<double>(m) / powers[fraction];
+        out = negative ? -v : v;
+    } else {
+        out = Extended::fromScaled(negative, m, static_cast<unsigned>(fraction));
     }
-    const Float v = static_cast<Float>(m) / powers[fraction];
-    out = negative ? -v : v;
     return static_cast<std::size_t>(p - begin);
 }
 

@@ -14,20 +14,8 @@ std::string_view split(std::string_view input, char schar, std::int32_t s);
 
 namespace vxcf {
 
-// Field `field` (1 = first) of an FRD row, read as split() reads the row
-// with one ";" appended: the last field needs no closing delimiter.
-inline std::string_view rowField(std::string_view line, int field) {
-    std::size_t start = 0;
-    for (int k = 1; k < field; ++k) {
-        std::size_t pos = line.find(';', start);
-        if (pos == std::string_view::npos) return {};
-        start = pos + 1;
-    }
-    std::size_t end = line.find(';', start);
-    return line.substr(start, (end == std::string_view::npos ? line.size() : end) - start);
-}
-
-// The first three fields of an FRD row at once, as rowField reads them.
+// The first three fields of an FRD row, read as split() reads the row with
+// one ";" appended: the last field needs no closing delimiter.
 struct RowFields {
     std::string_view freq, magn, phase;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "corrections/corrections.h"
+#include "corrections/models.h"
 #include "corrections/power.h"
 #include "corrections/two_decimal.h"
 #include "error_of.h"
@@ -13,21 +14,21 @@ using namespace vxcf;
 using vxcf::test::errorOf;
 
 namespace {
+// The magnitude column as the row loop writes it.
 std::string magnitudeText(CorrectionChoice choice, double f, double magn, const char* magnStr) {
-    std::string out;
-    appendCorrectedMagnitude(out, choice, f, magn, magnStr);
-    return out;
+    const CorrectedMagnitude m = correctMagnitude(choice, f, magn);
+    return m.corrected ? twoDecimalText(m.value) : magnStr;
 }
 } // namespace
 
 TEST(PowerRule, Cases) {
-    EXPECT_EQ(powerRule(0.0L, 0.0L), 1.0L);
-    EXPECT_EQ(powerRule(-3.0L, 0.0L), 1.0L);
-    EXPECT_EQ(powerRule(0.0L, 1.857921L), 0.0L);
-    EXPECT_EQ(powerRule(-2.0L, 3.0L), -8.0L);
-    EXPECT_EQ(powerRule(3.0L, 5.0L), 243.0L);
-    EXPECT_NEAR(static_cast<double>(powerRule(10.0L, 1.5L)), std::pow(10.0, 1.5), 1e-12);
-    EXPECT_EQ(errorOf([] { powerRule(-5.0L, 1.5L); }), "Invalid floating point operation");
+    EXPECT_EQ(powerRule(0.0, 0.0), 1.0);
+    EXPECT_EQ(powerRule(-3.0, 0.0), 1.0);
+    EXPECT_EQ(powerRule(0.0, 1.857921), 0.0);
+    EXPECT_EQ(powerRule(-2.0, 3.0), -8.0);
+    EXPECT_EQ(powerRule(3.0, 5.0), 243.0);
+    EXPECT_NEAR(powerRule(10.0, 1.5), std::pow(10.0, 1.5), 1e-12);
+    EXPECT_EQ(errorOf([] { powerRule(-5.0, 1.5); }), "Invalid floating point operation");
 }
 
 TEST(PhantomPower, CheckTable) {
@@ -46,7 +47,7 @@ TEST(PhantomPower, CheckTable) {
     };
     for (const Row& row : rows)
         for (int i = 0; i < 7; ++i)
-            EXPECT_NEAR(static_cast<double>(phantomCorrection(row.item, freqs[i])), row.values[i], 0.000005)
+            EXPECT_NEAR(phantomCorrection(row.item, freqs[i]), row.values[i], 0.000005)
                 << "item " << static_cast<int>(row.item) << " at " << freqs[i] << " Hz";
 }
 
@@ -61,11 +62,11 @@ TEST(FieldAndWindscreen, CheckTable) {
         {20000, -8.00530, -13.27335, -1.70351},
     };
     for (const Row& r : rows) {
-        EXPECT_NEAR(static_cast<double>(diffuseFieldPolynomial(r.f)), r.diffuse, 0.000005) << r.f;
-        EXPECT_NEAR(static_cast<double>(trv60Polynomial(r.f)), r.trv60, 0.000005) << r.f;
-        EXPECT_NEAR(static_cast<double>(gx30Polynomial(r.f)), r.gx30, 0.000005) << r.f;
+        EXPECT_NEAR(diffuseFieldPolynomial(r.f), r.diffuse, 0.000005) << r.f;
+        EXPECT_NEAR(trv60Polynomial(r.f), r.trv60, 0.000005) << r.f;
+        EXPECT_NEAR(gx30Polynomial(r.f), r.gx30, 0.000005) << r.f;
     }
-    EXPECT_NEAR(static_cast<double>(trv60Polynomial(25000)), -21.69, 0.005); // no upper limit
+    EXPECT_NEAR(trv60Polynomial(25000), -21.69, 0.005); // no upper limit
 }
 
 TEST(Corrections, MagnitudeColumn) {
@@ -118,6 +119,13 @@ TEST(Corrections, FaultsRaiseErrorsInsteadOfNaNOrInfinity) {
     EXPECT_EQ(errorOf([&] { correctMagnitude(trv, 1e100, 0.0); }), "Floating point overflow");
     CorrectionChoice gx{FieldType::Free, Protector::Gx30, PhantomLoad::P48_6k8_Rin1k};
     EXPECT_EQ(errorOf([&] { correctMagnitude(gx, 1e308, -1.79769e308); }), "Floating point overflow");
+}
+
+TEST(Corrections, PowersBeyondTheDoubleRangeOverflowOnlyWhenTheirTermsDo) {
+    // f^2 .. f^4 overflow on their own here, yet their coefficients are zero.
+    EXPECT_EQ(gx30Polynomial(1e200), models::PolyBG30 * 1e200 + models::PolyAG30);
+    // f^5 overflows, the tiny coefficient brings the term back into range.
+    EXPECT_NEAR(diffuseFieldPolynomial(1e62) / 8.05e289, 1.0, 1e-12);
 }
 
 TEST(Corrections, SummaryTexts) {

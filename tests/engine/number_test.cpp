@@ -25,7 +25,11 @@ TEST(Number, ValidTexts) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseFloat(c.text), c.value) << c.text;
-        EXPECT_EQ(static_cast<double>(parseExtended(c.text)), c.value) << c.text;
+        // The extended reading takes the same syntax; its value is the type's own reading.
+        std::string_view t = c.text;
+        t = t.substr(t.find_first_not_of(" \t\r"));
+        t = t.substr(0, t.find_last_not_of(" \t\r") + 1);
+        EXPECT_EQ(parseExtended(c.text), Extended::fromDecimal(t).value) << c.text;
     }
 }
 
@@ -40,14 +44,29 @@ TEST(Number, NulInTheFieldDoesNotCutTheMessage) {
     EXPECT_EQ(errorOf([] { parseFloat(std::string_view("2\0x", 3)); }), "\"2\xEF\xBF\xBDx\" is an invalid float");
 }
 
-TEST(Number, ExtendedReadsTheNearest80BitValue) {
-    // 0.1 in extended precision lies closer to one tenth than the double does.
-    EXPECT_NE(parseExtended("0.1"), static_cast<long double>(0.1));
-    EXPECT_EQ(parseExtended("0.1"), 1.0L / 10.0L);
-    EXPECT_EQ(parseExtended("-1.50"), -1.5L);
-    EXPECT_EQ(parseExtended("123456.78"), 12345678.0L / 100.0L);
+TEST(Number, ExtendedReadsTheNearestValue) {
+    // The quick path and the general one (blanks, exponents, long digit strings).
+    EXPECT_EQ(parseExtended("0.1"), Extended::fromBits(false, 0x3FFB, 0xCCCCCCCCCCCCCCCD));
+    EXPECT_EQ(parseExtended(" 0.1 "), Extended::fromBits(false, 0x3FFB, 0xCCCCCCCCCCCCCCCD));
+    EXPECT_EQ(parseExtended("-1.50"), Extended::fromBits(true, 0x3FFF, 0xC000000000000000));
+    EXPECT_EQ(parseExtended("-15e-1"), Extended::fromBits(true, 0x3FFF, 0xC000000000000000));
     EXPECT_EQ(parseExtended("1234567890.1234567890123"),
-              std::strtold("1234567890.1234567890123", nullptr));
+              Extended::fromBits(false, 0x401D, 0x932C05A43F35BA6F));
+    // Too small for a normal value reads as zero, too large is no number.
+    EXPECT_EQ(parseExtended("1e-4940"), Extended());
+    EXPECT_EQ(parseExtended("-1e-4940"), Extended::fromBits(true, 0, 0));
+    EXPECT_EQ(errorOf([] { parseExtended("1.2e4932"); }), "\"1.2e4932\" is an invalid float");
+}
+
+TEST(Number, DoublesReadCorrectlyRoundedToTheEdgesOfTheRange) {
+    EXPECT_EQ(parseFloat("1.7976931348623158e308"), 1.7976931348623157e308);
+    EXPECT_EQ(errorOf([] { parseFloat("1.7976931348623159e308"); }),
+              "\"1.7976931348623159e308\" is an invalid float");
+    EXPECT_EQ(parseFloat("4.9e-324"), 4.9406564584124654e-324); // the smallest subnormal
+    EXPECT_EQ(parseFloat("2.4e-324"), 0.0);
+    EXPECT_EQ(parseFloat("0.1000000000000000055511151231257827021181583404541015625"), 0.1);
+    EXPECT_EQ(parseFloat(".5"), 0.5);
+    EXPECT_EQ(parseFloat("5."), 5.0);
 }
 
 TEST(Number, ParsingIgnoresTheProcessLocale) {

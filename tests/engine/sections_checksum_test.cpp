@@ -11,9 +11,13 @@
 using namespace vxcf;
 using vxcf::test::errorOf;
 using vxcf::test::XcfBuilder;
+using vxcf::detail::generalText15;
+using vxcf::detail::hex32;
 
 namespace {
 TextLines linesOf(const std::string& text) { return TextLines::fromBytes(text); }
+
+Extended read(const char* text) { return Extended::fromDecimal(text).value; }
 
 ChecksumCheck check(const XcfBuilder& b) {
     TextLines lines = linesOf(b.text());
@@ -84,16 +88,16 @@ TEST(Checksum, NegativeTotalUsesEightDigitTwosComplement) {
 }
 
 TEST(Checksum, GeneralTextWith15Digits) {
-    EXPECT_EQ(generalText15(300135.0L), "300135");
-    EXPECT_EQ(generalText15(12300.5L), "12300.5");
-    EXPECT_EQ(generalText15(-17.0L), "-17");
-    EXPECT_EQ(generalText15(0.0L), "0");
-    EXPECT_EQ(generalText15(300134.99999999999L), "300135"); // representation error absorbed
-    EXPECT_EQ(generalText15(1e15L), "1E15");
-    EXPECT_EQ(generalText15(-2.5e17L), "-2.5E17");
-    EXPECT_EQ(generalText15(0.00001L), "0.00001");
-    EXPECT_EQ(generalText15(0.000001234L), "1.234E-6");
-    EXPECT_EQ(generalText15(999999999999999.7L), "1E15");
+    EXPECT_EQ(generalText15(read("300135.0")), "300135");
+    EXPECT_EQ(generalText15(read("12300.5")), "12300.5");
+    EXPECT_EQ(generalText15(read("-17.0")), "-17");
+    EXPECT_EQ(generalText15(read("0.0")), "0");
+    EXPECT_EQ(generalText15(read("300134.99999999999")), "300135"); // representation error absorbed
+    EXPECT_EQ(generalText15(read("1e15")), "1E15");
+    EXPECT_EQ(generalText15(read("-2.5e17")), "-2.5E17");
+    EXPECT_EQ(generalText15(read("0.00001")), "0.00001");
+    EXPECT_EQ(generalText15(read("0.000001234")), "1.234E-6");
+    EXPECT_EQ(generalText15(read("999999999999999.7")), "1E15");
 }
 
 TEST(Checksum, Errors) {
@@ -116,6 +120,37 @@ TEST(Checksum, Errors) {
     b.rows = {};
     b.micSer = "12a";
     EXPECT_EQ(errorOf([&] { check(b); }), "\"12a\" is an invalid float");
+}
+
+TEST(Checksum, ExtendedOverflowStopsTheCheck) {
+    struct Case {
+        const char *micSer, *capSer;
+        std::vector<std::string> rows;
+        std::size_t line; // 1-based line of the row at fault; 0 when no row is
+    };
+    const Case cases[] = {
+        {"1000", "2000", {"100;1e4931"}, 0},                // the hundredfold overflows
+        {"1e4932", "1e4932", {"100;1e4932"}, 0},            // the serials' sum overflows
+        {"-1e4932", "-1e4932", {"100;1e4932", "200;1e4932"}, 36}, // the rows' sum overflows
+    };
+    for (const Case& c : cases) {
+        XcfBuilder b;
+        b.check = "0";
+        b.micSer = c.micSer;
+        b.capSer = c.capSer;
+        b.rows = c.rows;
+        try {
+            check(b);
+            ADD_FAILURE() << c.micSer << " " << c.rows.back();
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), "Floating point overflow") << c.micSer << " " << c.rows.back();
+            EXPECT_EQ(e.line(), c.line) << c.micSer << " " << c.rows.back();
+        }
+    }
+    XcfBuilder b; // beyond the largest value already as a text
+    b.check = "0";
+    b.rows = {"100;1.2e4932"};
+    EXPECT_EQ(errorOf([&] { check(b); }), "\"1.2e4932\" is an invalid float");
 }
 
 TEST(Checksum, DuplicateDeviceMarkerDecidesTheSerial) {

@@ -4,7 +4,6 @@
 
 #include "xcf/split.h"
 
-using vxcf::rowField;
 using vxcf::split;
 
 TEST(Split, FieldIsReturnedOnlyWhenADelimiterFollows) {
@@ -25,17 +24,14 @@ TEST(Split, FieldIsReturnedOnlyWhenADelimiterFollows) {
         EXPECT_EQ(split(c.input, ';', c.s), c.expected) << '"' << c.input << "\" s=" << c.s;
 }
 
-TEST(Split, RowFieldReadsTheRowWithOneDelimiterAppended) {
+TEST(Split, RowFieldsReadTheRowWithOneDelimiterAppended) {
     const char* rows[] = {"1000;0.12;3.4", "1000;0.12;3.4;", "1000;0.12", "1000", "", ";;",
                           "a;b;c;d;e", " 20 ; -1 ;"};
     for (const char* row : rows) {
-        std::string withDelimiter = std::string(row) + ";";
-        for (int field = 1; field <= 5; ++field)
-            EXPECT_EQ(rowField(row, field), split(withDelimiter, ';', field + 1))
-                << '"' << row << "\" field " << field;
-        vxcf::RowFields fields = vxcf::splitRow(row);
-        EXPECT_EQ(fields.freq, rowField(row, 1)) << row;
-        EXPECT_EQ(fields.magn, rowField(row, 2)) << row;
-        EXPECT_EQ(fields.phase, rowField(row, 3)) << row;
+        const std::string withDelimiter = std::string(row) + ";";
+        const vxcf::RowFields fields = vxcf::splitRow(row);
+        EXPECT_EQ(fields.freq, split(withDelimiter, ';', 2)) << row;
+        EXPECT_EQ(fields.magn, split(withDelimiter, ';', 3)) << row;
+        EXPECT_EQ(fields.phase, split(withDelimiter, ';', 4)) << row;
     }
 }

@@ -1,0 +1,41 @@
+# Runs the CLI (through EMULATOR when one is given) on the worked example
+# once per golden file and compares the output byte for byte.
+set(cases
+  "default-custom-micinfo.txt|--micinfo"
+  "default-custom-semicolon-comma-phase.txt|--delimiter semicolon --decimal comma --phase add"
+  "smaart.txt|-f Smaart"
+  "arta.txt|-f Arta"
+  "frd-file.txt|-f frd-file"
+  "rplusd.txt|-f RplusD"
+  "rt-capture.txt|-f RT-capture")
+file(MAKE_DIRECTORY ${OUT})
+# The worked example carries no valid checksum (its magnitudes have three
+# decimals), which the CLI refuses; a microphone serial of 1000.005 makes the
+# total whole again without touching anything the layouts write.
+file(READ ${GOLDEN}/worked-example.xcf xcf)
+string(REPLACE "Checksum;0;" "Checksum;493DD;" xcf "${xcf}")
+string(REPLACE "Serial;1000;" "Serial;1000.005;" xcf "${xcf}")
+file(WRITE ${OUT}/worked-example.xcf "${xcf}")
+set(failed "")
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 golden)
+  list(GET parts 1 options)
+  separate_arguments(options UNIX_COMMAND "${options}")
+  set(result ${OUT}/${golden})
+  execute_process(COMMAND ${EMULATOR} ${CLI} ${options} -o ${result} ${OUT}/worked-example.xcf
+                  RESULT_VARIABLE status ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    list(APPEND failed "${golden}: status ${status}: ${err}")
+    continue()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${result} ${GOLDEN}/${golden}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    list(APPEND failed "${golden}: differs from the golden file (see ${result})")
+  endif()
+endforeach()
+if(failed)
+  string(REPLACE ";" "\n" failed "${failed}")
+  message(FATAL_ERROR "${failed}")
+endif()

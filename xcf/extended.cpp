@@ -1,0 +1,250 @@
+#include "xcf/extended.h"
+
+#include <algorithm>
+
+#include "xcf/big_unsigned.h"
+#include "xcf/decimal_digits.h"
+
+namespace vxcf {
+namespace {
+
+using detail::BigUnsigned;
+using detail::bitLength128;
+using detail::u128;
+
+constexpr int kMinNormalExponent = 1 - Extended::kExponentBias; // of the leading bit
+constexpr int kMinLsb = kMinNormalExponent - 63;                // weight of the lowest bit
+constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
+
+Extended zero(bool negative) { return Extended::fromBits(negative, 0, 0); }
+Extended infinity(bool negative) { return Extended::fromBits(negative, Extended::kMaxExponent, kTopBit); }
+bool isNan(const Extended& x) { return !x.isFinite() && x.significand() != kTopBit; }
+
+// Weight of the significand's lowest bit: value = significand * 2^lsb.
+int lsbOf(const Extended& x) {
+    return x.exponent() == 0 ? kMinLsb : x.exponent() - Extended::kExponentBias - 63;
+}
+
+struct Rounded {
+    std::uint64_t m = 0;
+    int lsb = 0;
+    bool inexact = false;
+};
+
+// (sig + sticky) * 2^exp2 rounded to a multiple of 2^lsb, to nearest, ties to
+// even. `sticky` stands for a remainder above zero and below one unit of sig;
+// the result must fit 64 bits.
+Rounded roundAt(u128 sig, int exp2, bool sticky, int lsb) {
+    Rounded r{0, lsb, sticky};
+    const int drop = lsb - exp2;
+    if (drop <= 0) {
+        r.m = static_cast<std::uint64_t>(sig << -drop);
+        return r;
+    }
+    if (drop > 128) {
+        r.inexact = true;
+        return r;
+    }
+    const u128 kept = drop == 128 ? 0 : sig >> drop;
+    const u128 rest = drop == 128 ? sig : sig & ((u128{1} << drop) - 1);
+    const u128 half = u128{1} << (drop - 1);
+    const bool up = rest > half || (rest == half && (sticky || (kept & 1) != 0));
+    r.inexact = r.inexact || rest != 0;
+    r.m = static_cast<std::uint64_t>(kept) + (up ? 1 : 0);
+    if (up && r.m == 0) { // carried out of 64 bits
+        r.m = kTopBit;
+        ++r.lsb;
+    }
+    return r;
+}
+
+// The nearest Extended to (sig + sticky) * 2^exp2. `underflow`, when asked
+// for, tells whether the result is tiny (below the smallest normal value
+// after rounding to 64 bits) and inexact.
+Extended pack(bool negative, u128 sig, int exp2, bool sticky, bool* underflow = nullptr) {
+    if (sig == 0) {
+        if (underflow) *underflow = sticky;
+        return zero(negative);
+    }
+    const int lead = exp2 + static_cast<int>(bitLength128(sig)) - 1;
+    const Rounded r = roundAt(sig, exp2, sticky, std::max(lead - 63, kMinLsb));
+    if (underflow) {
+        bool tiny = lead < kMinNormalExponent;
+        if (lead == kMinNormalExponent - 1) tiny = roundAt(sig, exp2, sticky, lead - 63).lsb == lead - 63;
+        *underflow = tiny && r.inexact;
+    }
+    if (r.m == 0) return zero(negative);
+    if ((r.m & kTopBit) == 0) return Extended::fromBits(negative, 0, r.m); // subnormal
+    const int biased = r.lsb + 63 + Extended::kExponentBias;
+    if (biased >= Extended::kMaxExponent) return infinity(negative);
+    return Extended::fromBits(negative, static_cast<std::uint16_t>(biased), r.m);
+}
+
+} // namespace
+
+Extended Extended::fromScaled(bool negative, std::uint64_t m, unsigned fraction) {
+    if (m == 0) return zero(negative);
+    if (fraction == 0) return pack(negative, m, 0, false);
+    // m / 10^f = (m / 5^f) * 2^-f; 5^27 still fits 63 bits.
+    std::uint64_t p5 = 1;
+    for (unsigned i = 0; i < fraction; ++i) p5 *= 5;
+    const int shift = 64 + static_cast<int>(bitLength128(p5)) - static_cast<int>(bitLength128(m));
+    const u128 n = u128{m} << shift; // below 2^127
+    u128 q = n / p5;
+    auto rest = static_cast<std::uint64_t>(n % p5);
+    for (int i = 0; i < 2; ++i) { // two more quotient bits, for the rounding
+        rest <<= 1;
+        q <<= 1;
+        if (rest >= p5) {
+            rest -= p5;
+            q |= 1;
+        }
+    }
+    return pack(negative, q, -static_cast<int>(fraction) - shift - 2, rest != 0);
+}
+
+Extended::Reading Extended::fromDecimal(std::string_view text) {
+    // Enough significant digits to tell any two neighbouring values apart,
+    // halfway points included; digits beyond only matter as "something more".
+    static constexpr std::size_t kMaxDigits = 11600;
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::string digits;
+    bool point = false, droppedNonzero = false;
+    long scale = 0; // value = <digits> * 10^scale
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') break;
+        if (digits.empty() && c == '0') {
+            if (point) --scale;
+        } else if (digits.size() < kMaxDigits) {
+            digits += c;
+            if (point) --scale;
+        } else {
+            droppedNonzero = droppedNonzero || c != '0';
+            if (!point) ++scale;
+        }
+    }
+    if (i < text.size()) { // the exponent
+        ++i;
+        bool negExp = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negExp = text[i++] == '-';
+        long exp = 0;
+        for (; i < text.size(); ++i)
+            if (exp < 100000) exp = exp * 10 + (text[i] - '0');
+        scale += negExp ? -exp : exp;
+    }
+    Reading r;
+    if (digits.empty()) {
+        r.value = zero(negative);
+        return r;
+    }
+    if (droppedNonzero) {
+        digits += '1';
+        --scale;
+    }
+    const long lead10 = scale + static_cast<long>(digits.size()) - 1;
+    if (lead10 > 4932) { // at least 1e4933, beyond the largest value
+        r.value = infinity(negative);
+        r.overflow = true;
+        return r;
+    }
+    if (lead10 < -4952) { // below half the smallest subnormal
+        r.value = zero(negative);
+        r.underflow = true;
+        return r;
+    }
+
+    BigUnsigned n;
+    std::size_t pos = 0;
+    for (std::size_t chunk = (digits.size() - 1) % 9 + 1; pos < digits.size(); chunk = 9) {
+        std::uint32_t v = 0, factor = 1;
+        for (std::size_t k = 0; k < chunk; ++k, ++pos) {
+            v = v * 10 + static_cast<std::uint32_t>(digits[pos] - '0');
+            factor *= 10;
+        }
+        n.mulAdd(factor, v);
+    }
+
+    u128 sig = 0;
+    int exp2 = 0;
+    bool sticky = false;
+    if (scale >= 0) {
+        // An integer: keep its top 67 bits and whether anything lies below.
+        n.mulPow5(static_cast<unsigned>(scale));
+        exp2 = static_cast<int>(scale);
+        const unsigned bits = n.bitLength();
+        const unsigned drop = bits > 67 ? bits - 67 : 0;
+        sig = n.bitsFrom(drop);
+        sticky = n.anyBitBelow(drop);
+        exp2 += static_cast<int>(drop);
+    } else {
+        // n / 10^k = (n / 5^k) * 2^-k, with a quotient of 68 or 69 bits.
+        BigUnsigned d(1);
+        d.mulPow5(static_cast<unsigned>(-scale));
+        exp2 = static_cast<int>(scale);
+        const int diff = static_cast<int>(n.bitLength()) - static_cast<int>(d.bitLength());
+        if (diff < 68) n.shiftLeft(static_cast<unsigned>(68 - diff));
+        else d.shiftLeft(static_cast<unsigned>(diff - 68));
+        exp2 -= 68 - diff;
+        sig = n.divideSmallQuotient(d);
+        sticky = !n.isZero();
+    }
+    r.value = pack(negative, sig, exp2, sticky, &r.underflow);
+    r.overflow = !r.value.isFinite();
+    return r;
+}
+
+Extended operator+(const Extended& a, const Extended& b) {
+    if (!a.isFinite() || !b.isFinite()) {
+        if (isNan(a)) return a;
+        if (isNan(b)) return b;
+        if (a.isFinite()) return b;
+        if (b.isFinite() || a.negative() == b.negative()) return a;
+        return Extended::fromBits(true, Extended::kMaxExponent, 0xC000000000000000u); // inf - inf
+    }
+    if (a.isZero() && b.isZero()) return zero(a.negative() && b.negative());
+    if (a.isZero()) return b;
+    if (b.isZero()) return a;
+
+    // x has the larger lowest-bit weight; both significands get 63 bits of room below.
+    const bool aFirst = lsbOf(a) >= lsbOf(b);
+    const Extended& x = aFirst ? a : b;
+    const Extended& y = aFirst ? b : a;
+    const int exp2 = lsbOf(x) - 63;
+    const auto d = static_cast<unsigned>(lsbOf(x) - lsbOf(y));
+    const u128 big = u128{x.significand()} << 63;
+    u128 small = 0;
+    bool sticky = false;
+    if (d >= 127) {
+        sticky = true;
+    } else {
+        small = (u128{y.significand()} << 63) >> d;
+        sticky = d > 63 && (y.significand() & ((std::uint64_t{1} << (d - 63)) - 1)) != 0;
+    }
+    if (x.negative() == y.negative()) return pack(x.negative(), big + small, exp2, sticky);
+    if (big >= small) {
+        // A lost remainder of `small` lowers the difference: borrow one unit for it.
+        const u128 diff = big - small - (sticky ? 1 : 0);
+        if (diff == 0 && !sticky) return zero(false);
+        return pack(x.negative(), diff, exp2, sticky);
+    }
+    return pack(y.negative(), small - big, exp2, false); // only when nothing was lost
+}
+
+Extended Extended::times100() const {
+    if (!isFinite() || isZero()) return *this;
+    return pack(negative_, u128{significand_} * 100, lsbOf(*this), false);
+}
+
+Extended::Digits Extended::significantDigits15() const {
+    detail::DecimalDigits d = detail::roundedDecimal(detail::exactDecimal(significand_, lsbOf(*this)), 15);
+    return {std::move(d.digits), d.point};
+}
+
+} // namespace vxcf
