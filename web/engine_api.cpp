@@ -4,6 +4,7 @@
 //
 // This is the one place that knows the engine's types on the page's behalf:
 // the page takes its lists, item texts and presets from vx_vocabulary().
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -82,7 +83,7 @@ private:
 // What the last call leaves for the page.
 struct State {
     TextLines source;
-    std::string sourceText; // the decoded lines joined with "\n", for the source view
+    std::string sourceText; // the first lines, decoded, joined with "\n", for the source view
     Conversion conversion;
     std::string reply;
 } state;
@@ -217,13 +218,18 @@ EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
 
 // Reads a file's bytes as loading does: decoding, section index, the four
 // head values, the checksum verdict; the 25 values when the sections allow.
-EMSCRIPTEN_KEEPALIVE const char* vx_load(const char* bytes, std::size_t size) {
+// The source view's text holds the first `viewLines` lines.
+EMSCRIPTEN_KEEPALIVE const char* vx_load(const char* bytes, std::size_t size, std::size_t viewLines) {
     state.source = TextLines();
     state.sourceText.clear();
     state.conversion = Conversion();
     return reply([&](Json& j) {
         state.source = TextLines::fromBytes(std::string(bytes, size));
-        state.sourceText = state.source.joined("\n");
+        const std::size_t shown = std::min(viewLines, state.source.size());
+        for (std::size_t i = 0; i < shown; ++i) {
+            if (i) state.sourceText += '\n';
+            state.sourceText += state.source.line(i);
+        }
         j.key("lines").num(static_cast<long long>(state.source.size()));
         const SectionIndex index = scanSections(state.source);
         writeIdentification(j, readIdentification(state.source, index));
@@ -268,7 +274,7 @@ EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, i
     });
 }
 
-// The decoded source lines joined with "\n" (for the source view).
+// The source view's text of the last load.
 EMSCRIPTEN_KEEPALIVE const char* vx_source_text() { return state.sourceText.data(); }
 EMSCRIPTEN_KEEPALIVE std::size_t vx_source_text_size() { return state.sourceText.size(); }
 

@@ -32,8 +32,10 @@ function load(M, bytes) {
   if (!ptr) return {ok: false, error: {message: 'out of memory', line: 0}};
   try {
     M.HEAPU8.set(new Uint8Array(bytes), ptr);
-    const info = call(M, 'vx_load', ptr, bytes.byteLength);
-    info.source = viewText(M, M._vx_source_text(), M._vx_source_text_size());
+    const info = call(M, 'vx_load', ptr, bytes.byteLength, VIEW_LINES);
+    const text = M._vx_source_text(), size = M._vx_source_text_size();
+    info.source = {text: decoder.decode(M.HEAPU8.subarray(text, text + size)),
+                   cut: (info.lines || 0) > VIEW_LINES, lines: VIEW_LINES};
     return info;
   } finally {
     M._free(ptr);
