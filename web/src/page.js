@@ -19,10 +19,13 @@
   let nextId = 1;
   const pending = new Map();
 
+  let crashes = 0; // worker failures since its last answer
+
   function startWorker() {
     worker = new Worker(workerUrl);
     worker.onmessage = (event) => {
       const {id, reply} = event.data;
+      crashes = 0;
       engineMs = reply.engineMs;
       const done = pending.get(id);
       pending.delete(id);
@@ -44,7 +47,9 @@
   function failAll(message) {
     for (const [, p] of pending) p.resolve({ok: false, error: {message, line: 0}});
     pending.clear();
-    restartWorker();
+    // A worker that cannot even start is not started over and over.
+    if (++crashes <= 2) restartWorker();
+    else showError({message: 'The converter cannot run in this browser: ' + message, line: 0});
   }
 
   // One request at a time: the controls are locked while it runs, and a
@@ -486,7 +491,11 @@
   }
 
   buildControls();
-  startWorker();
+  try {
+    startWorker();
+  } catch (e) {
+    showError({message: 'The converter cannot run in this browser: ' + (e.message || e), line: 0});
+  }
   // For automation and the benchmark: the state of the last request.
   window.vorlantxcf = {options, get ready() { return ready; }, get finished() { return finished; },
                         get engineMs() { return engineMs; }};
