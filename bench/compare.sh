@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Whole-process comparison on a calibration file of 65,536 lines:
-# `vorlantxcf-cli -f Arta` (reads, verifies the checksum, converts, writes)
-# against an awk one-liner that only reshapes the same rows, then the peak
-# memory of both. Needs python3, hyperfine and /usr/bin/time (Debian packages
-# python3, hyperfine and time).
+# Whole-process comparison on a calibration file of 65,536 lines, by CPU time
+# (user + system), side by side in one run:
+#   cat                     copying the file, the floor for any program reading it
+#   awk                     a one-liner that only reshapes the same rows
+#   vorlantxcf-cli          -f Arta: reads, verifies the checksum, converts
+#   vorlantxcf-cli -o       the same, written to a file atomically (with fsync)
+# Standard output goes to /dev/null. Then the peak memory of the converter and
+# awk. Needs python3 and /usr/bin/time (Debian packages python3 and time).
 #   bench/compare.sh            # builds the release preset if needed
-#   CLI=path/to/vorlantxcf-cli bench/compare.sh
+#   CLI=path/to/vorlantxcf-cli RUNS=500 bench/compare.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for tool in python3 hyperfine /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "compare.sh: $tool is missing (apt-get install python3 hyperfine time)" >&2; exit 1; }
+for tool in python3 /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "compare.sh: $tool is missing (apt-get install python3 time)" >&2; exit 1; }
 done
 
 CLI=${CLI:-build/release/cli/vorlantxcf-cli}
@@ -28,9 +31,11 @@ echo "input: $(wc -l <"$big") lines, $(wc -c <"$big") bytes"
 # Every line after the [FRD];; marker becomes "frequency  magnitude" with CR LF.
 awk_prog='f { printf "%s  %s\r\n", $1, $2 } /^\[FRD\];;/ { f = 1 }'
 
-hyperfine -N --warmup 20 --runs 400 \
-  -n vorlantxcf-cli "$CLI -f Arta $big" \
-  -n awk "awk -F; '$awk_prog' $big"
+python3 bench/cputime.py --runs "${RUNS:-300}" --warmup 20 \
+  "cat=cat $big" \
+  "awk=awk -F; '$awk_prog' $big" \
+  "vorlantxcf-cli=$CLI -f Arta $big" \
+  "vorlantxcf-cli -o=$CLI -f Arta -o $work/out.txt $big"
 
 for name in vorlantxcf-cli awk; do
   if [ "$name" = awk ]; then cmd=(awk -F';' "$awk_prog" "$big"); else cmd=("$CLI" -f Arta "$big"); fi

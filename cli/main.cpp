@@ -3,16 +3,17 @@
 // converted or written, 2 usage error, 3 checksum mismatch; the highest over
 // all inputs.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/args.h"
+#include "cli/file_io.h"
 #include "cli/picture.h"
 #include "convert/atomic_file.h"
 #include "convert/converter.h"
@@ -31,13 +32,6 @@ enum Status { kOk = 0, kFailed = 1, kUsageError = 2, kMismatch = 3 };
 
 void writeErr(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
-// Standard output gets exactly these bytes; a short write is an error.
-void writeOut(std::string_view bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-        std::fflush(stdout) != 0)
-        throw Error(std::string("cannot write to standard output: ") + std::strerror(errno));
 }
 
 void reportError(const std::string& file, const Error& e) {
@@ -67,20 +61,36 @@ template <typename Work> int guarded(const std::string& file, Work&& work) {
 
 int convertOne(const Options& options, const std::string& file) {
     return guarded(file, [&] {
-        const TextLines lines = TextLines::fromFile(file);
+        std::size_t bytes = 0;
+        const TextLines lines = readLines(file, bytes);
         const ChecksumCheck check = checkFile(lines, scanSections(lines));
         if (!check.valid()) {
             reportMismatch(file, check);
             return kMismatch;
         }
         Conversion conversion;
-        convert(lines, options.conversion, conversion);
-        if (options.output)
-            writeFileAtomically(*options.output, conversion.output);
-        else if (options.outputDir)
-            writeFileAtomically(outputPathInDir(*options.outputDir, file), conversion.output);
-        else
+        if (options.output || options.outputDir) {
+            // Straight into the temporary file, piece by piece; it is opened
+            // with the first piece, so a bad row in a small file is reported
+            // before any trouble with the destination. A failure drops it.
+            const std::filesystem::path dest =
+                options.output ? *options.output : outputPathInDir(*options.outputDir, file);
+            std::optional<AtomicFile> out;
+            convert(lines, options.conversion, conversion, RecordRows::No,
+                    [&](std::string_view piece) {
+                        if (!out) out.emplace(dest);
+                        out->write(piece);
+                    });
+            if (!out) out.emplace(dest);
+            out->commit();
+        } else {
+            // Standard output gets nothing from a file with a bad row, so the
+            // whole output is kept first. It is about as long as the file:
+            // have its pages mapped at once.
+            prepareBuffer(conversion.output, outputReserve(lines.size()), bytes);
+            convert(lines, options.conversion, conversion);
             writeOut(conversion.output);
+        }
         if (options.plot) drawPicture(options.conversion, file, plotPathFor(options, file));
         return kOk;
     });
@@ -89,7 +99,8 @@ int convertOne(const Options& options, const std::string& file) {
 // --info: the 25 identification values and the checksum state.
 int infoOne(const std::string& file, bool first) {
     return guarded(file, [&] {
-        const TextLines lines = TextLines::fromFile(file);
+        std::size_t bytes = 0;
+        const TextLines lines = readLines(file, bytes);
         const SectionIndex index = scanSections(lines);
         const Identification ident = readIdentification(lines, index);
 

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -33,47 +32,78 @@ fs::path temporaryBeside(const fs::path& target, unsigned attempt) {
 
 } // namespace
 
-void writeFileAtomically(const fs::path& path, std::string_view bytes) {
+AtomicFile::AtomicFile(const fs::path& path) : path_(path) {
     std::error_code ec;
     // Write through a link to the file it names, so the link stays a link.
-    fs::path target = fs::is_symlink(path, ec) ? fs::weakly_canonical(path, ec) : path;
-    if (ec) target = path;
-    if (fs::is_directory(target, ec)) fail(path, EISDIR);
-
-    fs::path temp;
-    FILE* file = nullptr;
-    for (unsigned attempt = 0; !file && attempt < 100; ++attempt) {
-        temp = temporaryBeside(target, attempt);
-        file = std::fopen(temp.c_str(), "wbx"); // exclusive: never reuse a file that exists
-        if (!file && errno != EEXIST) fail(path, errno);
+    target_ = fs::is_symlink(path, ec) ? fs::weakly_canonical(path, ec) : path;
+    if (ec) target_ = path;
+    const fs::file_status status = fs::status(target_, ec);
+    if (fs::is_directory(status)) fail(path, EISDIR);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        // Renaming over /dev/null would put a plain file in its place.
+        inPlace_ = true;
+        file_ = std::fopen(target_.c_str(), "wb");
+        if (!file_) fail(path, errno);
+        return;
     }
-    if (!file) fail(path, EEXIST);
 
-    auto discard = [&](int err) {
-        std::fclose(file);
-        fs::remove(temp, ec);
-        fail(path, err);
-    };
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+    for (unsigned attempt = 0; !file_ && attempt < 100; ++attempt) {
+        temp_ = temporaryBeside(target_, attempt);
+        file_ = std::fopen(temp_.c_str(), "wbx"); // exclusive: never reuse a file that exists
+        if (!file_ && errno != EEXIST) fail(path, errno);
+    }
+    if (!file_) fail(path, EEXIST);
+}
+
+AtomicFile::~AtomicFile() {
+    if (!file_) return;
+    std::fclose(file_);
+    std::error_code ignored;
+    if (!inPlace_) fs::remove(temp_, ignored);
+}
+
+void AtomicFile::discard(int err) {
+    std::fclose(file_);
+    file_ = nullptr;
+    std::error_code ignored;
+    if (!inPlace_) fs::remove(temp_, ignored);
+    fail(path_, err);
+}
+
+void AtomicFile::write(std::string_view bytes) {
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
         discard(errno ? errno : EIO);
-    if (std::fflush(file) != 0) discard(errno ? errno : EIO);
+}
+
+void AtomicFile::commit() {
+    if (std::fflush(file_) != 0) discard(errno ? errno : EIO);
 #if defined(__unix__)
-    if (::fsync(::fileno(file)) != 0 && errno != EINVAL) discard(errno);
+    if (::fsync(::fileno(file_)) != 0 && errno != EINVAL) discard(errno);
 #endif
-    if (std::fclose(file) != 0) {
-        int err = errno ? errno : EIO;
-        fs::remove(temp, ec);
-        fail(path, err);
+    const int closed = std::fclose(file_);
+    file_ = nullptr;
+    std::error_code ec;
+    if (closed != 0) {
+        const int err = errno ? errno : EIO;
+        if (!inPlace_) fs::remove(temp_, ec);
+        fail(path_, err);
     }
+    if (inPlace_) return;
     // An existing file keeps its permissions.
-    if (auto status = fs::status(target, ec); !ec && fs::exists(status))
-        fs::permissions(temp, status.permissions(), ec);
-    fs::rename(temp, target, ec);
+    if (auto status = fs::status(target_, ec); !ec && fs::exists(status))
+        fs::permissions(temp_, status.permissions(), ec);
+    fs::rename(temp_, target_, ec);
     if (ec) {
         std::error_code ignored;
-        fs::remove(temp, ignored);
-        fail(path, ec.value());
+        fs::remove(temp_, ignored);
+        fail(path_, ec.value());
     }
+}
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes) {
+    AtomicFile file(path);
+    file.write(bytes);
+    file.commit();
 }
 
 } // namespace vxcf

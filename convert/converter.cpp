@@ -95,19 +95,28 @@ bool quickRow(std::string_view line, RowFields& f, double& freq, double& magn) {
 
 // Rows are written through a pointer into `out`, which grows ahead in steps
 // and is cut back to what was written when the sink goes, also when a
-// bad row ends the run: the view keeps whole lines only.
+// bad row ends the run: the view keeps whole lines only. With `pieces`,
+// what was written is passed on, once it is 64 KiB or more, where the
+// buffer would grow, and the buffer starts again.
+constexpr std::size_t kPiece = 65536;
+
 class RowSink {
 public:
-    explicit RowSink(std::string& out) : out_(out), used_(out.size()) {}
+    RowSink(std::string& out, const OutputPieces& pieces)
+        : out_(out), pieces_(pieces), used_(out.size()) {}
     ~RowSink() { out_.resize(used_); }
     RowSink(const RowSink&) = delete;
     RowSink& operator=(const RowSink&) = delete;
 
     char* room(std::size_t n) {
+        if (out_.size() - used_ < n && pieces_ && used_ >= kPiece) {
+            pieces_(std::string_view(out_.data(), used_));
+            used_ = 0;
+        }
         if (out_.size() - used_ < n) {
             // Grow in small steps within the capacity, so that only what
             // is written gets touched; double the capacity when it runs out.
-            const std::size_t size = used_ + n + 65536;
+            const std::size_t size = used_ + n + kPiece;
             if (size > out_.capacity()) out_.reserve(std::max(out_.capacity() * 2, size));
             out_.resize(size);
         }
@@ -117,6 +126,7 @@ public:
 
 private:
     std::string& out_;
+    const OutputPieces& pieces_;
     std::size_t used_;
 };
 
@@ -128,8 +138,8 @@ char* put(char* p, std::string_view text) {
 }
 
 void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& c,
-               RecordRows record) {
-    RowSink sink(c.output);
+               RecordRows record, const OutputPieces& pieces) {
+    RowSink sink(c.output, pieces);
     const std::string_view delim = delimiterText(o.delimiter);
     const bool comma = o.decimal == DecimalSeparator::Comma;
     for (std::size_t i = c.index.FRDpos; i < source.size(); ++i) {
@@ -175,19 +185,32 @@ void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& 
 
 } // namespace
 
+std::size_t outputReserve(std::size_t lines) {
+    return lines * 24 + 256;
+}
+
 void convert(const TextLines& source, const ConversionOptions& options, Conversion& out,
-             RecordRows record) {
+             RecordRows record, const OutputPieces& pieces) {
+    // Keep the output buffer's memory: a caller converting again, or one
+    // that prepared the buffer, writes into pages already there.
+    std::string buffer = std::move(out.output);
+    buffer.clear();
     out = Conversion{};
+    out.output = std::move(buffer);
     out.index = scanSections(source);
     out.ident = readIdentification(source, out.index);
     out.identified = true;
     writeSummary(options, out.summary);
     out.summarised = true;
     const std::size_t rows = source.size() > out.index.FRDpos ? source.size() - out.index.FRDpos : 0;
-    out.output.reserve(rows * 24 + 256);
+    out.output.reserve(pieces ? 2 * kPiece + 4096 : outputReserve(rows));
     if (record == RecordRows::Yes) out.rowValues.reserve(rows);
     writeHeader(options, out);
-    writeRows(source, options, out, record);
+    writeRows(source, options, out, record, pieces);
+    if (pieces && !out.output.empty()) {
+        pieces(out.output);
+        out.output.clear();
+    }
 }
 
 } // namespace vxcf

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert/formats.h"
@@ -59,10 +61,22 @@ struct Conversion {
 
 enum class RecordRows { No, Yes };
 
+// The bytes convert() reserves for the output of a file of this many lines:
+// enough for the usual rows. A caller that reserves as much beforehand
+// keeps its buffer, since convert() reuses the capacity of `out.output`.
+std::size_t outputReserve(std::size_t lines);
+
+// Takes the output in pieces of about 64 KiB, in order, as convert() writes
+// it, in place of `out.output` keeping it all: a writer that streams to a
+// file then needs no buffer the size of the output.
+using OutputPieces = std::function<void(std::string_view)>;
+
 // Converts the source file's lines. Raises Error (with the 1-based line of
 // a bad row) and then leaves `out` as far as it got: the header lines and
-// the rows before the bad one (and their values, when recorded).
+// the rows before the bad one (and their values, when recorded). With
+// `pieces`, `out.output` holds only what was not yet passed on, and is empty
+// once the conversion ran through; an exception from `pieces` ends the run.
 void convert(const TextLines& source, const ConversionOptions& options, Conversion& out,
-             RecordRows record = RecordRows::No);
+             RecordRows record = RecordRows::No, const OutputPieces& pieces = {});
 
 } // namespace vxcf

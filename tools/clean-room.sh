@@ -64,11 +64,22 @@ host_mirror() {
 }
 
 work=""
+inside_pid=""
 cleanup() {
   local status=$?
+  set +e
+  # Killing the namespace's first process ends the PID namespace with every
+  # process in it, and so the mount namespace with its mounts. (unshare
+  # itself holds SIGTERM back while it waits for that process.)
+  if [ -n "$inside_pid" ]; then
+    local first
+    first=$(cat "/proc/$inside_pid/task/$inside_pid/children" 2>/dev/null)
+    [ -n "$first" ] && kill -KILL $first 2>/dev/null
+    wait "$inside_pid" 2>/dev/null
+  fi
   if [ -n "$work" ] && [ -d "$work" ]; then
     # The namespaces take their mounts with them; this only catches strays.
-    findmnt -rn -o TARGET | grep -F "$work/" | sort -r | while read -r m; do umount -l "$m" || true; done
+    findmnt -rn -o TARGET | grep -F "$work/" | sort -r | while read -r m; do umount -l "$m"; done
     rm -rf --one-file-system "$work"
   fi
   exit "$status"
@@ -146,17 +157,30 @@ exec chroot "$root" /usr/bin/env -i "$@" /bin/bash -c "$script"
 run_inside() {
   local script="$1"
   shift
-  unshare --mount --pid --fork --propagation private --mount-proc="$root/proc" -- \
+  exec unshare --mount --pid --fork --kill-child --propagation private --mount-proc="$root/proc" -- \
     /bin/bash -c "$ns_setup" ns-setup "$root" "$script" "$@" < /dev/null
+}
+
+# run_logged LOG SCRIPT [VAR=value ...]: run_inside in the background, its
+# output shown and kept in LOG, so that a signal reaches the trap at once.
+run_logged() {
+  local log="$1"
+  shift
+  run_inside "$@" > "$log" 2>&1 &
+  inside_pid=$!
+  tail -n +1 -f --pid="$inside_pid" "$log" &
+  local tail_pid=$! status=0
+  wait "$inside_pid" || status=$?
+  inside_pid=""
+  wait "$tail_pid" || true
+  return "$status"
 }
 
 # --- Phases: packages, builds and tests (./test.sh) -----------------------
 say "./test.sh in the bare root"
 t=$SECONDS
-set +e
-run_inside 'cd /src && ./test.sh' 2>&1 | tee "$work/test.log"
-test_status=${PIPESTATUS[0]}
-set -e
+test_status=0
+run_logged "$work/test.log" 'cd /src && ./test.sh' || test_status=$?
 test_secs=$((SECONDS - t))
 test_times=$(sed -n 's/^==> Times: //p' "$work/test.log" | tail -n 1)
 
@@ -174,8 +198,8 @@ fi
 # --- Phase: the window (./run.sh) ------------------------------------------
 say "./run.sh in the bare root, QT_QPA_PLATFORM=offscreen, ${window_seconds} s"
 t=$SECONDS
-set +e
-run_inside "
+window_status=0
+run_logged "$work/window.log" "
 cd /src
 ./run.sh > /tmp/window.log 2>&1 &
 pid=\$!
@@ -197,9 +221,7 @@ errors=\$(sed -n '/^==> Starting the window/,\$p' /tmp/window.log |
   grep -i -E 'error|fatal|critical|abort|segmentation|cannot|could not|failed' || true)
 if [ -n \"\$errors\" ]; then echo 'WINDOW: the window printed errors:'; echo \"\$errors\"; exit 1; fi
 echo 'WINDOW: up after ${window_seconds} s, no errors printed'
-" QT_QPA_PLATFORM=offscreen 2>&1 | tee "$work/window.log"
-window_status=${PIPESTATUS[0]}
-set -e
+" QT_QPA_PLATFORM=offscreen || window_status=$?
 window_secs=$((SECONDS - t))
 print_times
 [ "$window_status" -eq 0 ] || verdict_fail "the window did not run cleanly from ./run.sh ($(grep '^WINDOW:' "$work/window.log" | tail -n 1))"

@@ -69,7 +69,7 @@ install_packages() {
     echo "All packages of tools/packages.txt are installed."
     return 0
   fi
-  echo "Installing the missing Debian packages: ${missing[*]}"
+  echo "Missing Debian packages: ${missing[*]}"
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || die "these Debian packages are missing and sudo is not available:
@@ -78,6 +78,7 @@ Install them as root, then run ${0##*/} again:
   apt-get update && apt-get install --no-install-recommends ${missing[*]}"
     sudo=(sudo)
   fi
+  echo "Installing them: ${sudo[*]}${sudo:+ }apt-get install --no-install-recommends"
   "${sudo[@]}" apt-get update
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "${missing[@]}"

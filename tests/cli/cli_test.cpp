@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,6 +223,25 @@ TEST_F(Cli, ConvertsTheSampleToEveryFormat) {
         EXPECT_EQ(crlf, headers + 200) << name;
         EXPECT_EQ(r.out.substr(r.out.size() - 2), "\r\n") << name;
     }
+}
+
+// A destination that is a pipe (or a device such as /dev/null) is written
+// in place: renaming a new file over it would replace it with a plain file.
+TEST_F(Cli, PipeDestinationIsWrittenNotReplaced) {
+    const fs::path pipe = work() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Opened for reading first, without waiting, so the program's open does not block.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const Result r = run({"-f", "Arta", "-o", pipe.string(), fixture("valid.xcf")});
+    std::string got(4096, '\0');
+    const ssize_t n = read(reader, got.data(), got.size());
+    close(reader);
+    got.resize(n > 0 ? std::size_t(n) : 0);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(got, kValidArta);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(listDir(work()), std::set<std::string>{"pipe"});
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The command line's own input and output paths. A run converts one file in
+// a few milliseconds, and most of that is the kernel handing the process
+// fresh memory pages, so these read and write in as few steps and touch as
+// few new pages as they can. Non-POSIX builds use the standard library.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "xcf/text_lines.h"
+
+namespace vxcf::cli {
+
+// The file's lines, as TextLines::fromFile gives them and with its errors;
+// `bytes` is the file's length as read (0 where it is not known).
+TextLines readLines(const std::string& file, std::size_t& bytes);
+
+// Reserves `capacity` bytes in `buffer` and asks the system to map the
+// first `touch` of them now, in one call rather than one fault a page.
+void prepareBuffer(std::string& buffer, std::size_t capacity, std::size_t touch);
+
+// Standard output gets exactly these bytes; raises Error when it cannot.
+void writeOut(std::string_view bytes);
+
+} // namespace vxcf::cli
