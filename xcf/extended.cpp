@@ -1,6 +1,7 @@
 #include "xcf/extended.h"
 
 #include <algorithm>
+#include <array>
 
 #include "xcf/big_unsigned.h"
 #include "xcf/decimal_digits.h"
@@ -80,29 +81,48 @@ Extended pack(bool negative, u128 sig, int exp2, bool sticky, bool* underflow = 
     return Extended::fromBits(negative, static_cast<std::uint16_t>(biased), r.m);
 }
 
+// 5^f and floor((2^128 - 1) / 5^f) for the fractions a quick field can have.
+struct Reciprocal {
+    std::uint64_t p5;
+    u128 inverse;
+};
+constexpr auto kReciprocals = [] {
+    std::array<Reciprocal, 20> r{};
+    std::uint64_t p = 1;
+    for (auto& e : r) {
+        e = {p, ~u128{0} / p};
+        p *= 5;
+    }
+    return r;
+}();
+
+// The high 128 bits of a * b, less at most 2 for the carries left out.
+u128 mulHighApprox(u128 a, u128 b) {
+    const auto a1 = static_cast<std::uint64_t>(a >> 64), a0 = static_cast<std::uint64_t>(a);
+    const auto b1 = static_cast<std::uint64_t>(b >> 64), b0 = static_cast<std::uint64_t>(b);
+    const u128 middle = (u128{a1} * b0 >> 64) + (u128{a0} * b1 >> 64);
+    return u128{a1} * b1 + middle;
+}
+
 } // namespace
 
 Extended Extended::fromScaled(bool negative, std::uint64_t m, unsigned fraction) {
     if (m == 0) return zero(negative);
     if (fraction == 0) return pack(negative, m, 0, false);
-    // m / 10^f = (m / 5^f) * 2^-f; 5^27 still fits 63 bits.
-    std::uint64_t p5 = 1;
-    for (unsigned i = 0; i < fraction; ++i) p5 *= 5;
-    const int shift = 64 + static_cast<int>(bitLength128(p5)) - static_cast<int>(bitLength128(m));
-    const u128 n = u128{m} << shift; // below 2^127
-    u128 q = n / p5;
-    auto rest = static_cast<std::uint64_t>(n % p5);
-    for (int i = 0; i < 2; ++i) { // two more quotient bits, for the rounding
-        rest <<= 1;
-        q <<= 1;
-        if (rest >= p5) {
-            rest -= p5;
-            q |= 1;
-        }
+    // m / 10^f = (m / 5^f) * 2^-f. With m shifted to the top and 5^f below
+    // 2^45, the quotient keeps more than 80 bits: its remainder is all the
+    // rounding needs.
+    const Reciprocal& r = kReciprocals[fraction];
+    const int shift = 127 - static_cast<int>(bitLength128(m));
+    const u128 n = u128{m} << shift;
+    u128 q = mulHighApprox(n, r.inverse); // at most a few below n / 5^f
+    u128 rest = n - q * r.p5;
+    while (rest >= r.p5) {
+        rest -= r.p5;
+        ++q;
     }
-    return pack(negative, q, -static_cast<int>(fraction) - shift - 2, rest != 0);
+    return pack(negative, q, -static_cast<int>(fraction) - shift, rest != 0);
 }
-
 Extended::Reading Extended::fromDecimal(std::string_view text) {
     // Enough significant digits to tell any two neighbouring values apart,
     // halfway points included; digits beyond only matter as "something more".

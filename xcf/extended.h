@@ -38,7 +38,8 @@ public:
     // Reads [sign] digits [. digits] [(E|e) [sign] digits], whose shape the
     // caller has checked.
     static Reading fromDecimal(std::string_view text);
-    // negative ? -m / 10^fraction : m / 10^fraction, for fraction <= 27.
+    // negative ? -m / 10^fraction : m / 10^fraction, for fraction <= 19.
+    // The quick path of reading: no text, no big integers.
     static Extended fromScaled(bool negative, std::uint64_t m, unsigned fraction);
 
     friend Extended operator+(const Extended& a, const Extended& b);

@@ -79,6 +79,11 @@ class Hostile : public QObject {
         b.rows = {"100;0.10;1", "1000;-0.25;2"};
         XcfBuilder nul = b;
         nul.micName = std::string("MI\0C", 4);
+        XcfBuilder hugeRow = b, hugeSerials = b; // beyond the extended range of the checksum
+        hugeRow.check = hugeSerials.check = "0";
+        hugeRow.rows = {"100;1e4931;1"};
+        hugeSerials.micSer = hugeSerials.capSer = "1e4932";
+        const QString overflow = QStringLiteral("Floating point overflow");
         const QString noHead = QStringLiteral("missing section marker \"[HEAD];;\"");
         // clang-format off
         QTest::newRow("0 bytes") << QByteArray() << noHead;
@@ -88,6 +93,8 @@ class Hostile : public QObject {
         QTest::newRow("UTF-16 LE with mark") << utf16(b, QStringConverter::Utf16LE, true) << "";
         QTest::newRow("UTF-16 BE with mark") << utf16(b, QStringConverter::Utf16BE, true) << "";
         QTest::newRow("NUL in a name") << bytesOf(nul) << "";
+        QTest::newRow("magnitude 1e4931") << bytesOf(hugeRow) << overflow;
+        QTest::newRow("serials 1e4932") << bytesOf(hugeSerials) << overflow;
         // clang-format on
     }
     void loading() {

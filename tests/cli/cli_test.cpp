@@ -161,6 +161,33 @@ TEST_F(Cli, BadRowIsStatus1WithLineAndWritesNothing) {
     EXPECT_EQ(listDir(work()), std::set<std::string>{"dest.txt"}); // no temporary left behind
 }
 
+TEST_F(Cli, ExtendedOverflowStopsTheFileLikeAnUnreadableNumber) {
+    // A magnitude whose hundredfold, and serials whose sum, leave the extended range.
+    const std::vector<std::pair<std::string, std::string>> edits[] = {
+        {{"10000.00;1.5;", "10000.00;1e4931;"}},
+        {{"Mic Serial No.;1000;", "Mic Serial No.;1e4932;"},
+         {"Capsule Serial No.;2000;", "Capsule Serial No.;1e4932;"}},
+    };
+    for (const auto& edit : edits) {
+        std::string text = readFile(fixture("valid.xcf"));
+        for (const auto& [from, to] : edit) text.replace(text.find(from), from.size(), to);
+        const std::string& to = edit.front().second;
+        const std::string in = (work() / "overflow.xcf").string();
+        writeFile(in, text);
+
+        const Result convert = run({"-f", "Arta", in});
+        EXPECT_EQ(convert.status, 1) << to;
+        EXPECT_EQ(convert.out, "") << to;
+        EXPECT_EQ(convert.err, in + ": Floating point overflow\n") << to;
+
+        const Result info = run({"--info", in});
+        EXPECT_EQ(info.status, 1) << to;
+        EXPECT_NE(info.out.find("  Checksum state:       not computed (error)\n"), std::string::npos)
+            << info.out;
+        EXPECT_EQ(info.err, in + ": Floating point overflow\n") << to;
+    }
+}
+
 TEST_F(Cli, UnreadableFileIsStatus1) {
     const std::string in = (work() / "missing.xcf").string();
     const Result r = run({in});
