@@ -5,7 +5,8 @@
 // Prints: the site's size; first paint from disk (median of fresh pages);
 // loading, checking and converting a 65,536-line file to Arta in the
 // worker (median), beside the native command-line converter doing the same
-// (median wall time of the whole program, start-up included).
+// (median wall time of the whole program, start-up included) and, where
+// bench/engine_bench is built, the native engine alone.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -75,5 +76,15 @@ const e = median(engine);
 console.log(`65,536-line file, Arta: engine in the worker ${ms(e)} (load + check + convert, median of ${engine.length}; ` +
             `the first, before the browser optimises the WebAssembly: ${ms(engine[0])}); ` +
             `whole page step (read, worker, views, plot, download) ${ms(median(page))}`);
+// The native engine alone, where its benchmark is built: the same steps in one process.
+const engineBench = [path.join(root, 'build', 'release', 'bench', 'engine_bench'), path.join(root, 'build', 'dev', 'bench', 'engine_bench')]
+  .find((p) => fs.existsSync(p));
+if (engineBench) {
+  const out = JSON.parse(execFileSync(engineBench, ['--benchmark_filter=BM_LoadAndCheck|BM_ConvertPlain', '--benchmark_repetitions=5',
+                                                    '--benchmark_report_aggregates_only=true', '--benchmark_format=json']));
+  const medianOf = (name) => out.benchmarks.find((b) => b.name === `${name}_median`);
+  const wall = ['BM_LoadAndCheck', 'BM_ConvertPlain'].reduce((n, b) => n + medianOf(b).real_time * {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[medianOf(b).time_unit], 0);
+  console.log(`native engine ${path.relative(root, engineBench)} (BM_LoadAndCheck + BM_ConvertPlain, medians): ${ms(wall)}; ratio ${(e / wall).toFixed(2)}x`);
+}
 if (native !== null) console.log(`native converter ${path.relative(root, cli)}: ${ms(native)} (whole program); ratio ${(e / native).toFixed(2)}x`);
 else console.log('no native converter built (build/release or build/dev): no ratio');
