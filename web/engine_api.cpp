@@ -242,9 +242,11 @@ EMSCRIPTEN_KEEPALIVE const char* vx_load(const char* bytes, std::size_t size, st
 
 // Converts the loaded lines with the options by item index. On a bad row
 // the reply carries the error and the output holds the lines before it.
+// With `record`, the rows' values are kept for the plot (which costs the
+// conversion about half its time again, so the page asks for them apart).
 EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, int decimal, int phase,
                                             int field, int protector, int phantom, int micInfo,
-                                            int prefix) {
+                                            int prefix, int record) {
     return reply([&](Json& j) {
         ConversionOptions o;
         o.dataform = format;
@@ -265,7 +267,7 @@ EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, i
             j.key("lines").num(static_cast<long long>(c.lines)).key("rows").num(static_cast<long long>(c.rows));
         };
         try {
-            convert(state.source, o, state.conversion, RecordRows::Yes);
+            convert(state.source, o, state.conversion, record ? RecordRows::Yes : RecordRows::No);
         } catch (const Error&) {
             report();
             throw;

@@ -50,12 +50,12 @@ const engine = [], page = [];
 for (let i = 0; i < 11; ++i) {
   const t0 = Date.now();
   await h.loadFile(s.page, big);
-  const load = await s.page.evaluate(() => window.vorlantxcf.engineMs);
+  const load = await s.page.evaluate(() => window.vorlantxcf.engineMs.load);
   const before = await s.page.evaluate(() => window.vorlantxcf.finished);
   await s.page.click('#buDoLoadCopySave');
   await s.page.waitForFunction((n) => window.vorlantxcf.finished > n, {}, before);
   page.push(Date.now() - t0);
-  engine.push(load + await s.page.evaluate(() => window.vorlantxcf.engineMs));
+  engine.push(load + await s.page.evaluate(() => window.vorlantxcf.engineMs.convert));
 }
 await s.browser.close();
 
@@ -75,7 +75,7 @@ if (cli) {
 const e = median(engine);
 console.log(`65,536-line file, Arta: engine in the worker ${ms(e)} (load + check + convert, median of ${engine.length}; ` +
             `the first, before the browser optimises the WebAssembly: ${ms(engine[0])}); ` +
-            `whole page step (read, worker, views, plot, download) ${ms(median(page))}`);
+            `whole page step (read, worker, views, download, plot) ${ms(median(page))}`);
 // The native engine alone, where its benchmark is built: the same steps in one process.
 const engineBench = [path.join(root, 'build', 'release', 'bench', 'engine_bench'), path.join(root, 'build', 'dev', 'bench', 'engine_bench')]
   .find((p) => fs.existsSync(p));

@@ -15,7 +15,7 @@
   // --- The engine in its worker -------------------------------------------
   const workerUrl = URL.createObjectURL(new Blob([$('workerSource').textContent], {type: 'text/javascript'}));
   let worker = null;
-  let engineMs = 0; // the engine's time for the last request, in the worker
+  const engineMs = {}; // the worker's time for the last request of each type
   let nextId = 1;
   const pending = new Map();
 
@@ -26,8 +26,8 @@
     worker.onmessage = (event) => {
       const {id, reply} = event.data;
       crashes = 0;
-      engineMs = reply.engineMs;
       const done = pending.get(id);
+      if (done) engineMs[done.type] = reply.engineMs;
       pending.delete(id);
       if (reply.fatal) restartWorker();
       if (done) done.resolve(reply);
@@ -58,7 +58,7 @@
     const id = nextId++;
     setBusy(true, busyText);
     return new Promise((resolve) => {
-      pending.set(id, {resolve});
+      pending.set(id, {resolve, type});
       worker.postMessage(Object.assign({id, type}, payload), transfer || []);
     }).finally(() => setBusy(false));
   }
@@ -315,7 +315,8 @@
   async function convertLoaded() {
     clearResult();
     clearError();
-    const r = await request('convert', {options: options()}, [], 'Converting…');
+    const chosen = options();
+    const r = await request('convert', {options: chosen}, [], 'Converting…');
     showIdentification(r.ident);
     if (r.summary) {
       for (const [label, text] of Object.entries(r.summary)) setText(label, text);
@@ -327,8 +328,10 @@
       plot.clear();
       return;
     }
-    plot.show(new Float64Array(r.rows3), r.summary);
     offerDownload(r.output);
+    // The plot's values come from a second run that records them.
+    const rows = await request('rows', {options: chosen}, [], 'Drawing the response…');
+    if (rows.ok) plot.show(new Float64Array(rows.rows3), r.summary);
   }
 
   // --- The response plot ------------------------------------------------------
@@ -498,5 +501,5 @@
   }
   // For automation and the benchmark: the state of the last request.
   window.vorlantxcf = {options, get ready() { return ready; }, get finished() { return finished; },
-                        get engineMs() { return engineMs; }};
+                        get engineMs() { return Object.assign({}, engineMs); }};
 })();

@@ -8,8 +8,33 @@
 // has them all.
 const VIEW_LINES = 5000;
 
-const enginePromise = createEngine();
 const decoder = new TextDecoder('utf-8');
+
+// The browser compiles WebAssembly quickly first and well only once code has
+// run a while: a made-up file converted a few times before the first
+// request lets the user's first file run on the well-compiled code.
+function warmUp(M) {
+  const lines = ['[HEAD];;', 'Version;1;', 'Checksum;0;', '[DEVICE];;', 'a;1;', 'b;b;', 'c;1;',
+                 '[CAPSULE];;', 'a;a;', 'b;b;', 'c;c;', 'd;1;', '[CALIBRATION];;', '[FRD];;'];
+  for (let i = 0; i < 20000; ++i) lines.push(`${(5 * Math.pow(8000, i / 20000)).toFixed(2)};${(i % 7 - 3).toFixed(2)};${(i % 360).toFixed(2)};`);
+  const bytes = new TextEncoder().encode(lines.join('\r\n'));
+  const format = new TextEncoder().encode('Arta\0');
+  const ptr = M._malloc(bytes.length), name = M._malloc(format.length);
+  M.HEAPU8.set(bytes, ptr);
+  M.HEAPU8.set(format, name);
+  for (let run = 0; run < 3; ++run) {
+    M._vx_load(ptr, bytes.length, 0);
+    M._vx_convert(name, 3, 1, 0, run % 3, 0, run === 1 ? 2 : 0, 0, 1, run % 2);
+  }
+  M._vx_load(ptr, 0, 0); // nothing of it stays loaded
+  M._free(ptr);
+  M._free(name);
+}
+
+const enginePromise = createEngine().then((M) => {
+  warmUp(M);
+  return M;
+});
 
 function call(M, fn, ...args) {
   const ptr = M['_' + fn](...args);
@@ -42,23 +67,28 @@ function load(M, bytes) {
   }
 }
 
-function convert(M, o) {
+// A conversion; with `record`, only the rows' values for the plot are sent.
+function convert(M, o, record) {
   const format = new TextEncoder().encode(o.format + '\0');
   const ptr = M._malloc(format.length);
   let result;
   try {
     M.HEAPU8.set(format, ptr);
     result = call(M, 'vx_convert', ptr, o.FieldDelimiter, o.DecimalSep, o.PhaseResponse,
-                  o.FrequencyResponse, o.Protector, o.PhantomPowerCorr, o.MICinfo ? 1 : 0, o.PREFIX);
+                  o.FrequencyResponse, o.Protector, o.PhantomPowerCorr, o.MICinfo ? 1 : 0, o.PREFIX,
+                  record ? 1 : 0);
   } finally {
     M._free(ptr);
   }
-  const outPtr = M._vx_output(), outSize = M._vx_output_size();
   // Copies: the engine's memory is reused by the next call.
+  if (record) {
+    const rows = M._vx_rows_count();
+    return {ok: result.ok, error: result.error,
+            rows3: rows ? M.HEAPF64.slice(M._vx_rows() / 8, M._vx_rows() / 8 + 3 * rows).buffer : new ArrayBuffer(0)};
+  }
+  const outPtr = M._vx_output(), outSize = M._vx_output_size();
   result.output = M.HEAPU8.slice(outPtr, outPtr + outSize).buffer;
   result.dest = viewText(M, outPtr, outSize);
-  const rows = M._vx_rows_count();
-  result.rows3 = rows ? M.HEAPF64.slice(M._vx_rows() / 8, M._vx_rows() / 8 + 3 * rows).buffer : new ArrayBuffer(0);
   return result;
 }
 
@@ -69,7 +99,8 @@ self.onmessage = async (event) => {
     const M = await enginePromise;
     const started = performance.now();
     if (type === 'load') reply = load(M, event.data.bytes);
-    else if (type === 'convert') reply = convert(M, event.data.options);
+    else if (type === 'convert') reply = convert(M, event.data.options, false);
+    else if (type === 'rows') reply = convert(M, event.data.options, true);
     else throw new Error('unknown request ' + type);
     reply.engineMs = performance.now() - started;
   } catch (e) {
