@@ -4,11 +4,14 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include <QGraphicsLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegendMarker>
@@ -25,14 +28,20 @@ namespace {
 
 constexpr double kMax = std::numeric_limits<double>::max();
 
-// Passes mouse moves on and keeps the readout in the band above the plot.
+// Passes mouse moves and wheel turns on, keeps the readout in the band above
+// the plot and the reset button at its right end.
 class TrackingView : public QChartView {
   public:
-    TrackingView(QChart* chart, QLabel* readout, std::function<void(const QPoint&)> moved)
-        : QChartView(chart), readout_(readout), moved_(std::move(moved)) {
+    TrackingView(QChart* chart, QLabel* readout, QWidget* corner,
+                 std::function<void(const QPoint&)> moved,
+                 std::function<void(const QPoint&, int)> wheeled)
+        : QChartView(chart), readout_(readout), corner_(corner), moved_(std::move(moved)),
+          wheeled_(std::move(wheeled)) {
         readout_->setParent(this);
+        corner_->setParent(this);
         setMouseTracking(true);
         viewport()->setMouseTracking(true);
+        setRubberBand(QChartView::RectangleRubberBand);
     }
 
   protected:
@@ -40,14 +49,24 @@ class TrackingView : public QChartView {
         moved_(event->position().toPoint());
         QChartView::mouseMoveEvent(event);
     }
+    void wheelEvent(QWheelEvent* event) override {
+        const int delta = event->angleDelta().y();
+        const int steps = delta / 120 != 0 ? delta / 120 : (delta > 0) - (delta < 0);
+        wheeled_(event->position().toPoint(), steps);
+        event->accept();
+    }
     void resizeEvent(QResizeEvent* event) override {
         QChartView::resizeEvent(event);
         readout_->setGeometry(0, 1, width(), 16);
+        const QSize size = corner_->sizeHint();
+        corner_->setGeometry(width() - size.width() - 2, 0, size.width(), 16);
     }
 
   private:
     QLabel* readout_;
+    QWidget* corner_;
     std::function<void(const QPoint&)> moved_;
+    std::function<void(const QPoint&, int)> wheeled_;
 };
 
 // The whole decades around [lo, hi] (lo above 0), so that the grid lines of
@@ -100,6 +119,33 @@ PlotPoints plotPoints(const std::vector<vxcf::RowValues>& rows) {
     return p;
 }
 
+PlotView defaultView(const PlotPoints& points) {
+    PlotView v;
+    const auto range = [&](bool audibleOnly, double& fLo, double& fHi, double& mLo, double& mHi) {
+        fLo = kMax, fHi = 0, mLo = kMax, mHi = -kMax;
+        for (const QList<QPointF>* curve : {&points.file, &points.converted}) {
+            for (const QPointF& p : *curve) {
+                if (audibleOnly && !(kAudibleFromHz <= p.x() && p.x() <= kAudibleToHz)) continue;
+                fLo = std::min(fLo, p.x());
+                fHi = std::max(fHi, p.x());
+                mLo = std::min(mLo, p.y());
+                mHi = std::max(mHi, p.y());
+            }
+        }
+        return fHi > 0;
+    };
+    double fLo, fHi, mLo, mHi;
+    if (!range(true, fLo, fHi, mLo, mHi)) {
+        if (!range(false, fLo, fHi, mLo, mHi)) return v;
+        std::tie(v.fromHz, v.toHz) = decades(fLo, fHi);
+    }
+    // A margin of a twentieth of the span, at least half a dB, within the doubles.
+    const double margin = std::max(0.5, mHi / 20 - mLo / 20);
+    v.fromDb = std::max(-kMax, mLo - margin);
+    v.toDb = std::min(kMax, mHi + margin);
+    return v;
+}
+
 qsizetype nearestPoint(const QList<QPointF>& points, double frequency) {
     const double target = std::log10(std::max(frequency, std::numeric_limits<double>::min()));
     qsizetype best = -1;
@@ -142,7 +188,7 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
     frequencyAxis->setMinorTickCount(8);
     frequencyAxis->setMinorGridLineColor(QColor(0xe8, 0xe8, 0xe8));
     frequencyAxis->setTitleText(QStringLiteral("Hz"));
-    frequencyAxis->setRange(10, 100000);
+    frequencyAxis->setRange(kAudibleFromHz, kAudibleToHz);
     magnitudeAxis = new QValueAxis;
     magnitudeAxis->setLabelFormat(QStringLiteral("%g"));
     magnitudeAxis->setTitleText(QStringLiteral("dB"));
@@ -152,6 +198,12 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
         axis->setLabelsFont(small);
         axis->setTitleFont(small);
     }
+    // Any other change of the axes is a zoom: the way back shows.
+    const auto zoomed = [this] {
+        if (!scaling_ && !points_.file.isEmpty()) resetView->show();
+    };
+    connect(frequencyAxis, &QLogValueAxis::rangeChanged, this, zoomed);
+    connect(magnitudeAxis, &QValueAxis::rangeChanged, this, zoomed);
     chart->addAxis(frequencyAxis, Qt::AlignBottom);
     chart->addAxis(magnitudeAxis, Qt::AlignLeft);
     for (QXYSeries* series :
@@ -167,7 +219,17 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
     readout->setObjectName(QStringLiteral("readout"));
     readout->setAlignment(Qt::AlignCenter);
     readout->setFont(small);
-    chartView = new TrackingView(chart, readout, [this](const QPoint& pos) { track(pos); });
+    resetView = new QToolButton;
+    resetView->setObjectName(QStringLiteral("resetView"));
+    resetView->setText(tr("reset view"));
+    resetView->setToolTip(tr("Back to the first view: 20 Hz to 20 kHz and the dB range of the data in it"));
+    resetView->setFont(small);
+    resetView->setAutoRaise(true);
+    resetView->hide();
+    connect(resetView, &QToolButton::clicked, this, &ResponsePlot::resetZoom);
+    chartView = new TrackingView(
+        chart, readout, resetView, [this](const QPoint& pos) { track(pos); },
+        [this](const QPoint& pos, int steps) { zoomAt(pos, steps); });
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setFrameShape(QFrame::NoFrame);
@@ -230,23 +292,32 @@ void ResponsePlot::drawPoints() {
 }
 
 void ResponsePlot::scaleAxes() {
+    resetView->hide();
     if (points_.file.isEmpty()) return;
-    double fLo = kMax, fHi = 0, mLo = kMax, mHi = -kMax;
-    for (const QList<QPointF>* curve : {&points_.file, &points_.converted}) {
-        for (const QPointF& p : *curve) {
-            fLo = std::min(fLo, p.x());
-            fHi = std::max(fHi, p.x());
-            mLo = std::min(mLo, p.y());
-            mHi = std::max(mHi, p.y());
-        }
-    }
-    const auto [from, to] = decades(fLo, fHi);
-    frequencyAxis->setRange(from, to);
+    const PlotView v = defaultView(points_);
+    scaling_ = true;
+    frequencyAxis->setRange(v.fromHz, v.toHz);
+    magnitudeAxis->setRange(v.fromDb, v.toDb);
+    if (v.toDb - v.fromDb < 1e6) magnitudeAxis->applyNiceNumbers();
+    scaling_ = false;
+}
 
-    // A margin of a twentieth of the span, at least half a dB, within the doubles.
-    const double margin = std::max(0.5, mHi / 20 - mLo / 20);
-    magnitudeAxis->setRange(std::max(-kMax, mLo - margin), std::min(kMax, mHi + margin));
-    if (mHi - mLo < 1e6) magnitudeAxis->applyNiceNumbers();
+void ResponsePlot::zoomAt(const QPoint& viewportPos, int steps) {
+    if (steps == 0 || points_.file.isEmpty()) return;
+    QChart* chart = chartView->chart();
+    const QRectF area = chart->plotArea();
+    const QPointF at = chart->mapFromScene(chartView->mapToScene(viewportPos));
+    // The point under the mouse stays where it is.
+    const QPointF c(std::clamp(at.x(), area.left(), area.right()),
+                    std::clamp(at.y(), area.top(), area.bottom()));
+    const double factor = std::pow(1.25, std::clamp(steps, -8, 8));
+    chart->zoomIn(QRectF(c.x() - (c.x() - area.left()) / factor,
+                         c.y() - (c.y() - area.top()) / factor, area.width() / factor,
+                         area.height() / factor));
+}
+
+void ResponsePlot::resetZoom() {
+    scaleAxes();
 }
 
 void ResponsePlot::track(const QPoint& viewportPos) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QChartView;
+class QToolButton;
 class QLabel;
 class QLineSeries;
 class QLogValueAxis;
@@ -33,6 +34,16 @@ struct PlotPoints {
 };
 PlotPoints plotPoints(const std::vector<vxcf::RowValues>& rows);
 
+// The part of the plane a plot shows at first: the audible band, 20 Hz to
+// 20 kHz, and the dB range of the points inside it with a margin. Without
+// points in that band, whole decades around all points and their dB range.
+struct PlotView {
+    double fromHz = 20, toHz = 20000;
+    double fromDb = -10, toDb = 10;
+};
+inline constexpr double kAudibleFromHz = 20, kAudibleToHz = 20000;
+PlotView defaultView(const PlotPoints& points);
+
 // The point whose frequency lies nearest to `frequency` on a logarithmic
 // scale, the first of equals; -1 when there are none.
 qsizetype nearestPoint(const QList<QPointF>& points, double frequency);
@@ -51,6 +62,12 @@ class ResponsePlot : public QWidget {
     // the chart view's viewport.
     void track(const QPoint& viewportPos);
 
+    // Zooms in (steps above 0) or out around a point of the chart view's
+    // viewport, as the mouse wheel does; a rubber band zooms into a rectangle.
+    void zoomAt(const QPoint& viewportPos, int steps);
+    // Back to the default view; `resetView` shows only while zoomed.
+    void resetZoom();
+
     QLabel* hint = nullptr; // shown instead of the chart until the first conversion
     QChartView* chartView = nullptr;
     QLineSeries* fileSeries = nullptr;
@@ -60,6 +77,7 @@ class ResponsePlot : public QWidget {
     QValueAxis* magnitudeAxis = nullptr;
     QLabel* readout = nullptr; // the tracked row, over the chart
     QLabel* note = nullptr;    // rows left out of the picture
+    QToolButton* resetView = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -70,6 +88,7 @@ class ResponsePlot : public QWidget {
 
     PlotPoints points_;
     bool pending_ = false; // points_ not drawn yet
+    bool scaling_ = false; // the axes are being set to the default view
 };
 
 } // namespace vorlant

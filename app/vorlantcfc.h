@@ -96,6 +96,10 @@ class TOutputFileFormat : public QWidget {
     // Page PLOT
     vorlant::ResponsePlot* responsePlot = nullptr;
 
+    // Warnings about the saved file: a mark in the header band, the list on page PLOT
+    QPushButton* buWarnings = nullptr;
+    QLabel* laWarnings = nullptr;
+
     // The identification value labels (VERSION, CHECK, MICname, ...), by name.
     QHash<QString, QLabel*> valueLabels;
 

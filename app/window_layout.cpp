@@ -8,8 +8,10 @@
 #include <QVBoxLayout>
 
 #include "app/fonts.h"
+#include "app/path_label.h"
 #include "app/placement.h"
 #include "app/response_plot.h"
+#include "app/result_warnings.h"
 #include "app/vorlantcfc.h"
 #include "app/widgets.h"
 
@@ -104,10 +106,12 @@ void buildSummary(TOutputFileFormat& w) {
 void buildStatusLines(TOutputFileFormat& w) {
     w.laExplainLock = addLabel(&w, {9, 616, 545, 22}, {}, QStringLiteral("laExplainLock"));
     w.laExplainLock->setFont(windowFont(QStringLiteral("Arial"), 12, false, true));
-    w.laSource = addLabel(&w, {9, 640, 545, 22}, {}, QStringLiteral("laSource"));
-    w.laDest = addLabel(&w, {9, 664, 545, 22}, {}, QStringLiteral("laDest"));
-    for (QLabel* line : {w.laExplainLock, w.laSource, w.laDest})
+    w.laSource = placed(new PathLabel(&w), {9, 640, 545, 22}, QStringLiteral("laSource"));
+    w.laDest = placed(new PathLabel(&w), {9, 664, 545, 22}, QStringLiteral("laDest"));
+    for (QLabel* line : {w.laExplainLock, w.laSource, w.laDest}) {
+        line->setTextFormat(Qt::PlainText);
         setTextColor(line, QColor(0x00, 0x80, 0x00));
+    }
 }
 
 // The response of the last conversion, over the whole page.
@@ -150,6 +154,7 @@ void buildWindow(TOutputFileFormat& w) {
     buildButtonPanel(w);
     buildSummary(w);
     buildStatusLines(w);
+    buildWarnings(w);
 }
 
 } // namespace vorlant

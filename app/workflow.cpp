@@ -14,10 +14,12 @@
 #include "app/qt_text.h"
 #include "app/radio_group.h"
 #include "app/response_plot.h"
+#include "app/result_warnings.h"
 #include "app/text_view.h"
 #include "app/vorlantcfc.h"
 #include "convert/atomic_file.h"
 #include "convert/converter.h"
+#include "convert/result_check.h"
 #include "xcf/checksum.h"
 #include "xcf/text_lines.h"
 
@@ -46,6 +48,7 @@ void TOutputFileFormat::loadSource(const std::function<QString()>& choose) {
     if (path.isEmpty()) return;
     sPathNNameSource = path;
     laSource->setText(path);
+    laSource->setToolTip(path);
     boSpecdSource = true;
 
     // Each step below may raise; the window then keeps what the earlier steps showed.
@@ -82,6 +85,7 @@ void TOutputFileFormat::buDestClick() {
     if (path.isEmpty()) return;
     sPathNNameDest = path;
     laDest->setText(path);
+    laDest->setToolTip(path);
     boSpecdDest = true;
 
     for (QWidget* control :
@@ -98,8 +102,9 @@ void TOutputFileFormat::buDoLoadCopySaveClick() {
     dataform = DataFormat->currentText();
 
     vxcf::Conversion conversion;
+    const vxcf::ConversionOptions options = conversionOptions();
     try {
-        vxcf::convert(lines, conversionOptions(), conversion, vxcf::RecordRows::Yes);
+        vxcf::convert(lines, options, conversion, vxcf::RecordRows::Yes);
     } catch (...) {
         showConversion(conversion); // as far as it got: the rows before a bad one stay in view
         throw;
@@ -109,6 +114,7 @@ void TOutputFileFormat::buDoLoadCopySaveClick() {
     PageControl2->setCurrentWidget(FILEview);
     // Only a saved conversion reaches the plot; it is drawn when its page is opened.
     responsePlot->setConversion(conversion);
+    vorlant::showWarnings(*this, vxcf::checkResult(lines, options, conversion));
 }
 
 void TOutputFileFormat::buQuitClick() {

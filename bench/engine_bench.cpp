@@ -11,6 +11,7 @@
 
 #include "convert/converter.h"
 #include "convert/formats.h"
+#include "convert/result_check.h"
 #include "xcf/checksum.h"
 #include "xcf/sections.h"
 #include "xcf/text_lines.h"
@@ -127,9 +128,23 @@ void BM_LoadAndCheck(benchmark::State& state) {
     reportRows(state, rows);
 }
 
+// The check of a finished result for what reading programs trip on, after
+// the conversion with every correction: one more pass over the rows.
+void BM_CheckResult(benchmark::State& state) {
+    const TextLines& lines = fileLines();
+    ConversionOptions o = arta();
+    o.corrections = {FieldType::Diffuse, Protector::Gx30, PhantomLoad::P48_6k8_OpenCircuit};
+    o.phase = PhaseHandling::Add;
+    Conversion out;
+    convert(lines, o, out);
+    for (auto _ : state) benchmark::DoNotOptimize(checkResult(lines, o, out).warnings.size());
+    reportRows(state, out.rows);
+}
+
 BENCHMARK(BM_ConvertPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertAllCorrections)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAndCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckResult)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -27,14 +27,18 @@ const char* const kHelpText =
       --plot FILE.png|FILE.svg                        also draw the response (the file's and the converted magnitude over frequency) into this picture;
                                                       with -O each input's picture goes beside its output instead: DIR/<input name without .xcf>.png
                                                       (or .svg: only the extension of FILE counts); without -O, one input only
-      --info                                          print the file's identification values and its checksum state, convert nothing
+      --info                                          print the file's identification values and its checksum state, convert nothing,
+                                                      then which reading programs take each format
+  -q, --quiet                                         no warnings about what reading programs may trip on in the result
+      --strict                                        such a warning is an error of that file: status 1, nothing written, no picture
   -h, --help, --version
 
 Phantom-power items: 0 "P48 6k8 open circuit", 1 "P48 6k8 Rin 2k4", 2 "P48 6k8 Rin 1k",
 3 "P48 6k8 Rin 680R", 4 "P48 6k8 Rin 330R", 5 "P24 1k2 open circuit", 6 "P12 k68 open circuit".
 Format names and option values may be written in any case.
 
-Exit status: 0 all converted; 1 a file could not be read, converted or written;
+Warnings go to standard error as "FILE: warning: ..."; they do not change the exit status.
+Exit status: 0 all converted; 1 a file could not be read, converted or written (or warned, with --strict);
 2 usage error; 3 checksum mismatch. With several inputs the highest status.
 )";
 
@@ -133,6 +137,8 @@ enum class Opt {
     Prefix,
     Plot,
     Info,
+    Quiet,
+    Strict,
     Help,
     Version
 };
@@ -144,7 +150,7 @@ struct OptionDef {
     Opt id;
 };
 
-constexpr std::array<OptionDef, 15> kOptions{{
+constexpr std::array<OptionDef, 17> kOptions{{
     {'f', "format", true, Opt::Format},
     {'o', "output", true, Opt::Output},
     {'O', "output-dir", true, Opt::OutputDir},
@@ -158,6 +164,8 @@ constexpr std::array<OptionDef, 15> kOptions{{
     {0, "prefix", true, Opt::Prefix},
     {0, "plot", true, Opt::Plot},
     {0, "info", false, Opt::Info},
+    {'q', "quiet", false, Opt::Quiet},
+    {0, "strict", false, Opt::Strict},
     {'h', "help", false, Opt::Help},
     {0, "version", false, Opt::Version},
 }};
@@ -353,6 +361,12 @@ ParseResult parseArgs(const std::vector<std::string_view>& args) {
             break;
         case Opt::Info:
             info = true;
+            break;
+        case Opt::Quiet:
+            o.quiet = true;
+            break;
+        case Opt::Strict:
+            o.strict = true;
             break;
         case Opt::Help:
             o.mode = Mode::Help;

@@ -15,8 +15,10 @@
 #include "cli/args.h"
 #include "cli/file_io.h"
 #include "cli/picture.h"
+#include "cli/result_report.h"
 #include "convert/atomic_file.h"
 #include "convert/converter.h"
+#include "convert/result_check.h"
 #include "xcf/checksum.h"
 #include "xcf/error.h"
 #include "xcf/identification.h"
@@ -69,27 +71,45 @@ int convertOne(const Options& options, const std::string& file) {
             return kMismatch;
         }
         Conversion conversion;
-        if (options.output || options.outputDir) {
+        // Reports the warnings about the result; false when --strict makes
+        // them an error. `head` is the output's start, with its header lines.
+        const auto checked = [&](std::string_view head) {
+            if (options.quiet && !options.strict) return true;
+            const ResultCheck result = checkResult(lines, options.conversion, conversion, head);
+            writeErr(warningLines(file, result, options.strict));
+            return !(options.strict && !result.warnings.empty());
+        };
+        if ((options.output || options.outputDir) && !options.strict) {
             // Straight into the temporary file, piece by piece; it is opened
             // with the first piece, so a bad row in a small file is reported
             // before any trouble with the destination. A failure drops it.
             const std::filesystem::path dest =
                 options.output ? *options.output : outputPathInDir(*options.outputDir, file);
             std::optional<AtomicFile> out;
+            std::string head;
             convert(lines, options.conversion, conversion, RecordRows::No,
                     [&](std::string_view piece) {
                         if (!out) out.emplace(dest);
                         out->write(piece);
+                        if (head.empty()) head = piece;
                     });
             if (!out) out.emplace(dest);
             out->commit();
+            checked(head);
         } else {
-            // Standard output gets nothing from a file with a bad row, so the
-            // whole output is kept first. It is about as long as the file:
-            // have its pages mapped at once.
+            // Standard output gets nothing from a file with a bad row, and
+            // --strict writes nothing for a warned one, so the whole output
+            // is kept first. It is about as long as the file: have its pages
+            // mapped at once.
             prepareBuffer(conversion.output, outputReserve(lines.size()), bytes);
             convert(lines, options.conversion, conversion);
-            writeOut(conversion.output);
+            if (!checked(conversion.output)) return kFailed; // nothing written, no picture
+            if (options.output || options.outputDir)
+                writeFileAtomically(options.output ? *options.output
+                                                   : outputPathInDir(*options.outputDir, file),
+                                    conversion.output);
+            else
+                writeOut(conversion.output);
         }
         if (options.plot) drawPicture(options.conversion, file, plotPathFor(options, file));
         return kOk;
@@ -176,6 +196,14 @@ int main(int argc, char** argv) {
             options.mode == Mode::Info ? infoOne(file, first) : convertOne(options, file);
         status = std::max(status, one);
         first = false;
+    }
+    if (options.mode == Mode::Info) {
+        try {
+            writeOut(readersText());
+        } catch (const Error& e) {
+            writeErr(std::string(kProgram) + ": " + e.what() + "\n");
+            status = std::max(status, int(kFailed));
+        }
     }
     return status;
 }

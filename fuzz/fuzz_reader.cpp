@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "convert/converter.h"
+#include "convert/result_check.h"
 #include "corrections/corrections.h"
 #include "corrections/two_decimal.h"
 #include "xcf/checksum.h"
@@ -100,12 +101,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         o.micInfo = (b & 0x80) != 0;
         o.prefix = vxcf::Prefix((a + f) % 3);
         vxcf::Conversion c;
+        bool converted = false;
         try {
             vxcf::convert(lines, o, c, (a & 4) ? vxcf::RecordRows::Yes : vxcf::RecordRows::No);
+            converted = true;
         } catch (const vxcf::Error& e) {
             if (!isSystemMessage(e.what())) broken("unexpected conversion error", e.what());
         }
         checkOutput(lines, o, c);
+        // The check of a finished result reads what the conversion read: it raises nothing.
+        if (converted && vxcf::checkResult(lines, o, c).warnings.size() > 5)
+            broken("more warnings than kinds", "");
         if ((a & 4) && c.rowValues.size() != c.rows) broken("recorded rows differ from rows written");
     }
     return 0;

@@ -12,9 +12,14 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <QtTest>
+#include <QWheelEvent>
+#include <QToolButton>
 
+#include "app/plot_picture.h"
 #include "app/radio_group.h"
 #include "app/response_plot.h"
+#include "convert/converter.h"
+#include "xcf/text_lines.h"
 #include "session.h"
 
 using namespace vorlant;
@@ -125,16 +130,119 @@ class Plot : public QObject {
             QStringLiteral("converted: %1, %2, %3")
                 .arg(s.window.Label44->text(), s.window.Label19->text(), s.window.Label26->text()));
 
-        // The axes hold every point: whole decades of frequency, the dB range around the data.
-        const double lo = plot->frequencyAxis->min(), hi = plot->frequencyAxis->max();
-        QCOMPARE(std::log10(lo), std::round(std::log10(lo)));
-        QCOMPARE(std::log10(hi), std::round(std::log10(hi)));
+        // The default view is the audible band, with every point inside it in the dB range.
+        QCOMPARE(plot->frequencyAxis->min(), 20.0);
+        QCOMPARE(plot->frequencyAxis->max(), 20000.0);
         for (const QLineSeries* series : {plot->fileSeries, plot->convertedSeries}) {
             for (const QPointF& p : series->points()) {
-                QVERIFY(lo <= p.x() && p.x() <= hi);
+                if (p.x() < 20 || p.x() > 20000) continue;
                 QVERIFY(plot->magnitudeAxis->min() < p.y() && p.y() < plot->magnitudeAxis->max());
             }
         }
+    }
+
+    // The first view: 20 Hz to 20 kHz and the dB range of the points in it;
+    // whole decades around all points when none lies in that band.
+    void defaultView_data() {
+        QTest::addColumn<QList<QPointF>>("file");
+        QTest::addColumn<QList<QPointF>>("converted");
+        QTest::addColumn<QList<double>>("view"); // from Hz, to Hz, from dB, to dB
+        QTest::newRow("audible")
+            << QList<QPointF>{{100, -1}, {10000, 1}} << QList<QPointF>{{100, -1}, {10000, 0.5}}
+            << QList<double>{20, 20000, -1.5, 1.5};
+        QTest::newRow("a polynomial far above the band is not in the dB range")
+            << QList<QPointF>{{5, -40}, {20, -2}, {1000, 0}, {40000, -6}}
+            << QList<QPointF>{{5, -40}, {20, -2}, {1000, 2}, {20000, 18}, {40000, 109}}
+            << QList<double>{20, 20000, -3, 19};
+        QTest::newRow("nothing audible")
+            << QList<QPointF>{{30000, 1}, {50000, 3}} << QList<QPointF>{{30000, 1}, {50000, 3}}
+            << QList<double>{10000, 100000, 0.5, 3.5};
+        QTest::newRow("no points") << QList<QPointF>{} << QList<QPointF>{}
+                                   << QList<double>{20, 20000, -10, 10};
+    }
+    void defaultView() {
+        QFETCH(QList<QPointF>, file);
+        QFETCH(QList<QPointF>, converted);
+        QFETCH(QList<double>, view);
+        PlotPoints points;
+        points.file = file;
+        points.converted = converted;
+        const PlotView v = vorlant::defaultView(points);
+        QCOMPARE((QList<double>{v.fromHz, v.toHz, v.fromDb, v.toDb}), view);
+    }
+
+    // The picture of vorlantxcf-plot comes from the same plot: a diffuse-field
+    // conversion of the sample shows the audible band at a scale that shows
+    // its curve, not the +109 dB at 40 kHz.
+    void pictureShowsTheAudibleBand() {
+        vxcf::ConversionOptions o;
+        o.corrections.field = vxcf::FieldType::Diffuse;
+        vxcf::Conversion conversion;
+        vxcf::convert(vxcf::TextLines::fromFile(VXCF_SAMPLES "/example.xcf"), o, conversion,
+                      vxcf::RecordRows::Yes);
+        ResponsePlot plot;
+        plot.setConversion(conversion);
+        QTemporaryDir dir;
+        QCOMPARE(savePicture(plot, dir.filePath(QStringLiteral("p.png")), {720, 450}), QString());
+        QCOMPARE(plot.frequencyAxis->min(), 20.0);
+        QCOMPARE(plot.frequencyAxis->max(), 20000.0);
+        QVERIFY2(plot.magnitudeAxis->max() < 30, qPrintable(QString::number(plot.magnitudeAxis->max())));
+        QVERIFY(plot.magnitudeAxis->min() < -5);
+        QVERIFY(!plot.resetView->isVisibleTo(&plot));
+    }
+
+    // The wheel and a rubber band zoom; "reset view" shows while zoomed and
+    // brings the first view back.
+    void zoomAndReset() {
+        Session s;
+        convertWith(s, {"20;-3", "100.00;-0.153", "1000;0.2", "10000;0.50", "20000;-2.0"});
+        ResponsePlot* plot = s.window.responsePlot;
+        QChartView* view = plot->chartView;
+        const auto range = [&] {
+            return QList<double>{plot->frequencyAxis->min(), plot->frequencyAxis->max(),
+                                 plot->magnitudeAxis->min(), plot->magnitudeAxis->max()};
+        };
+        const QList<double> first = range();
+        QVERIFY(!plot->resetView->isVisible());
+        const QPoint centre = view->viewport()->rect().center();
+
+        QWheelEvent wheel(centre, view->viewport()->mapToGlobal(centre), {}, {0, 120},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->viewport(), &wheel);
+        QList<double> zoomed = range();
+        QVERIFY(zoomed[0] > first[0] && zoomed[1] < first[1]);
+        QVERIFY(zoomed[2] > first[2] && zoomed[3] < first[3]);
+        QVERIFY(plot->resetView->isVisible());
+        plot->resetView->click();
+        QCOMPARE(range(), first);
+        QVERIFY(!plot->resetView->isVisible());
+
+        // Out by one wheel step, the other way.
+        plot->zoomAt(centre, -1);
+        zoomed = range();
+        QVERIFY(zoomed[0] < first[0] && zoomed[1] > first[1]);
+        plot->resetZoom();
+
+        // A rubber band over the left half of the plot area.
+        QChart* chart = view->chart();
+        const QRectF area = chart->plotArea();
+        const auto toView = [&](QPointF p) { return view->mapFromScene(chart->mapToScene(p)); };
+        const QPoint from = toView(area.topLeft() + QPointF(5, 5));
+        const QPoint to = toView(QPointF(area.center().x(), area.bottom() - 5));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, view->viewport()->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &move);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+        zoomed = range();
+        QVERIFY2(zoomed[1] < first[1] / 10, qPrintable(QString::number(zoomed[1])));
+        QVERIFY(plot->resetView->isVisible());
+
+        // A new conversion starts from the first view again.
+        s.convert();
+        showPlot(s.window);
+        QCOMPARE(range(), first);
+        QVERIFY(!plot->resetView->isVisible());
     }
 
     // A conversion that is not saved leaves the plot of the last one.

@@ -36,6 +36,8 @@ std::string describe(const Options& o) {
     if (c.prefix != Prefix::Semicolon) s << " prefix=" << at(prefixes, c.prefix);
     if (o.output) s << " -o " << *o.output;
     if (o.outputDir) s << " -O " << *o.outputDir;
+    if (o.quiet) s << " quiet";
+    if (o.strict) s << " strict";
     s << " <";
     for (const auto& in : o.inputs)
         s << " " << in;
@@ -57,7 +59,7 @@ struct Good {
 };
 
 // Each expected text reads: mode, format, delimiter, decimal, phase | field, protector, phantom,
-// then micinfo, prefix, -o or -O when given, and < the inputs >. The presets: Arta doublespace
+// then micinfo, prefix, -o or -O when given, quiet, strict, and < the inputs >. The presets: Arta doublespace
 // dot remove, frd-file space dot zero, RplusD doublespace dot add, RT-capture tab dot add,
 // Smaart and default/custom tab dot remove.
 const Good kGood[] = {
@@ -96,6 +98,8 @@ const Good kGood[] = {
      "info default/custom tab dot remove | free none 2 < a.xcf b.xcf >"},
     {{"-f", "Arta", "-f", "Smaart", "a.xcf"},
      "convert Smaart tab dot remove | free none 2 < a.xcf >"},
+    {{"-q", "a.xcf", "--strict"}, "convert default/custom tab dot remove | free none 2 quiet strict < a.xcf >"},
+    {{"--quiet", "a.xcf"}, "convert default/custom tab dot remove | free none 2 quiet < a.xcf >"},
     // --help and --version end the reading: what follows them is not looked at.
     {{"--help"}, "help"},
     {{"-h", "--bogus"}, "help"},

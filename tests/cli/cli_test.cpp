@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -385,3 +387,72 @@ TEST_F(Cli, PlotFailuresAreErrorsOfTheFile) {
     EXPECT_EQ(r.out, readFile(out)); // the conversion went to standard output first
 }
 #endif
+
+// Warnings about what reading programs trip on: on standard error, the status
+// unchanged; -q silences them; --strict fails the file and writes nothing.
+TEST_F(Cli, WarnsQuietsAndFailsOnStrict) {
+    const std::string valid = fixture("valid.xcf"), trips = fixture("reader_trips.xcf");
+    const std::string comma = valid + ": warning: decimal commas in the data rows";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> errLines; // each line of standard error begins so
+        bool written;
+    };
+    const Case cases[] = {
+        {{valid}, 0, {}, true},
+        {{"-f", "Arta", "--plot", "x.svg", valid}, 0, {}, true},
+        {{"--decimal", "comma", valid}, 0, {comma}, true},
+        {{"-q", "--decimal", "comma", valid}, 0, {}, true},
+        {{"--quiet", "--decimal", "comma", valid}, 0, {}, true},
+        {{"--strict", valid}, 0, {}, true},
+        {{"--strict", "--decimal", "comma", valid}, 1, {valid + ": error: decimal commas"}, false},
+        {{"--strict", "-q", "--decimal", "comma", valid}, 1, {valid + ": error: decimal commas"}, false},
+        {{"--micinfo", "--prefix", "none", valid}, 0, {valid + ": warning: result line 1: the MICinfo line"}, true},
+        {{trips},
+         0,
+         {trips + ": warning: XCF line 34: frequency \"1000.00\" repeats",
+          trips + ": warning: XCF line 32: the frequency \"+100\" is no plain decimal"},
+         true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        const fs::path out = work() / "out.txt";
+        fs::remove(out);
+        args.insert(args.begin(), {"-o", out.string()});
+#ifndef VXCF_PLOT_HELPER
+        if (std::find(args.begin(), args.end(), "--plot") != args.end()) continue;
+#endif
+        for (std::string& a : args)
+            if (a == "x.svg") a = (work() / "x.svg").string();
+        const Result r = run(args);
+        std::string where;
+        for (const auto& a : c.args) where += a + " ";
+        EXPECT_EQ(r.status, c.status) << where << r.err;
+        EXPECT_EQ(fs::exists(out), c.written) << where;
+        std::istringstream err(r.err);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(err, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), c.errLines.size()) << where << r.err;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].rfind(c.errLines[i], 0), 0u) << where << r.err;
+    }
+    // --strict on a warned file draws no picture either.
+#ifdef VXCF_PLOT_HELPER
+    const fs::path dir = work() / "strict";
+    fs::create_directory(dir);
+    const Result r = run({"--strict", "-O", dir.string(), "--plot", "p.png", trips});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(listDir(dir), std::set<std::string>{});
+#endif
+}
+
+TEST_F(Cli, InfoNamesTheReadersOfEachFormat) {
+    const Result r = run({"--info", fixture("valid.xcf")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\nRead by:\n  default/custom  Open Sound Meter, friture, HiFiScan, "
+                         "mic-calibration-txt-to-etx, REW, Smaart\n  Arta            friture, "
+                         "HiFiScan, REW\n"),
+              std::string::npos)
+        << r.out;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Which programs read which layout: what each reader did with the six
+// layouts written with their default options, and with a decimal comma.
+// The help page and the README carry the same table; a test keeps them equal.
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace vxcf {
+
+struct Reader {
+    std::string_view name;
+    std::string_view heading; // its column head; "(documented)": judged by its rules, not run
+};
+
+inline constexpr std::size_t kReaderCount = 6;
+inline constexpr std::array<Reader, kReaderCount> kReaders = {{
+    {"Open Sound Meter", "Open Sound Meter"},
+    {"friture", "friture"},
+    {"HiFiScan", "HiFiScan"},
+    {"mic-calibration-txt-to-etx", "mic-calibration-txt-to-etx"},
+    {"REW", "REW (documented)"},
+    {"Smaart", "Smaart (documented)"},
+}};
+
+struct ReaderRow {
+    std::string_view subject;                            // a layout name, or the decimal-comma row
+    std::array<std::string_view, kReaderCount> verdicts; // in the order of kReaders
+};
+
+// A verdict starting so: the reader takes the file.
+inline constexpr std::string_view kReads = "reads";
+
+inline constexpr std::string_view kDecimalCommaRow = "decimal comma, any layout";
+
+// One row per layout in the order of kFormatNames, then the decimal-comma row.
+inline constexpr std::array<ReaderRow, 7> kReaderTable = {{
+    {"default/custom", {"reads", "reads", "reads", "reads", "reads", "reads"}},
+    {"Arta", {"0 points", "reads", "reads", "0 points, exit 0", "reads", "needs TAB"}},
+    {"frd-file", {"rejects", "reads", "reads", "0 points", "reads", "needs TAB"}},
+    {"RplusD",
+     {"rejects; the empty line trips an assertion in its debug build", "reads", "reads", "0 points",
+      "reads", "needs TAB"}},
+    {"RT-capture", {"reads, applies the phase", "reads", "reads", "reads", "reads", "reads"}},
+    {"Smaart", {"reads", "reads", "reads", "reads", "reads", "reads"}},
+    {kDecimalCommaRow,
+     {"loads zeros silently", "\"frequencies must increase\"", "calibration silently cleared",
+      "magnitudes cut to whole dB", "breaks its comma rule", "not documented"}},
+}};
+
+// The readers that take `layout` (an exact layout name); none for any other text.
+std::vector<std::string_view> readersOf(std::string_view layout);
+
+} // namespace vxcf

@@ -1,0 +1,169 @@
+// The check of a conversion's result: which warnings a file gets, where, and
+// which readers take each layout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "convert/converter.h"
+#include "convert/readers.h"
+#include "convert/result_check.h"
+#include "xcf/text_lines.h"
+#include "xcf_builder.h"
+
+using namespace vxcf;
+using vxcf::test::XcfBuilder;
+
+namespace {
+
+struct CheckCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::function<void(ConversionOptions&, XcfBuilder&)> setUp;
+    std::vector<WarningKind> kinds; // expected, in order
+    int rowLine = 0;                // 1-based row (within the FRD rows) of the first row warning
+    const char* textHas = "";       // a piece every warning's text names
+    friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ResultCheckCases : public testing::TestWithParam<CheckCase> {};
+
+const auto kDefaults = [](ConversionOptions&, XcfBuilder&) {};
+const std::vector<std::string> kGoodRows = {"20;-0.5;1.0", "100.00;0.118;-1.27", "1000;0.2;0"};
+
+} // namespace
+
+TEST_P(ResultCheckCases, FindsWhatReadersTripOn) {
+    const CheckCase& c = GetParam();
+    XcfBuilder b;
+    b.check = "0"; // a conversion does not test the checksum
+    b.rows = c.rows;
+    ConversionOptions o;
+    c.setUp(o, b);
+    const std::vector<std::string> lines = b.lines();
+    const TextLines source = TextLines::fromBytes(b.text());
+    Conversion conv;
+    convert(source, o, conv);
+
+    const ResultCheck check = checkResult(source, o, conv);
+    std::vector<WarningKind> kinds;
+    for (const ResultWarning& w : check.warnings) {
+        kinds.push_back(w.kind);
+        EXPECT_NE(w.text.find(c.textHas), std::string::npos) << w.text;
+        EXPECT_EQ(w.text.find('\n'), std::string::npos) << w.text;
+        if (w.kind == WarningKind::FrequencyOrder || w.kind == WarningKind::NotPlainNumber) {
+            const auto frd = std::find(lines.begin(), lines.end(), "[FRD];;") - lines.begin();
+            EXPECT_EQ(w.line, std::size_t(frd + 1 + c.rowLine)) << w.text;
+            EXPECT_NE(w.text.find("XCF line " + std::to_string(w.line)), std::string::npos);
+        }
+    }
+    EXPECT_EQ(kinds, c.kinds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultCheckCases,
+    testing::Values(
+        CheckCase{"CleanWithDefaults", kGoodRows, kDefaults, {}},
+        CheckCase{"NoRowsNoComma", {}, [](auto& o, auto&) { o.decimal = DecimalSeparator::Comma; }, {}},
+        CheckCase{"DecimalComma", kGoodRows,
+                  [](auto& o, auto&) { o.decimal = DecimalSeparator::Comma; },
+                  {WarningKind::DecimalComma}, 0, "DOT"},
+        CheckCase{"RepeatedFrequency", {"20;1", "100;1", "100.0;2", "50;3"}, kDefaults,
+                  {WarningKind::FrequencyOrder}, 3, "\"100.0\" repeats"},
+        CheckCase{"FallingFrequency", {"20;1", "100;1", "50;3", "40;3"}, kDefaults,
+                  {WarningKind::FrequencyOrder}, 3, "\"50\" is below"},
+        CheckCase{"ExponentFrequency", {"20;1", "1e3;1"}, kDefaults,
+                  {WarningKind::NotPlainNumber}, 2, "frequency \"1e3\""},
+        CheckCase{"SignedFrequency", {"+31.5;1"}, kDefaults, {WarningKind::NotPlainNumber}, 1, "\"+31.5\""},
+        CheckCase{"BlankBeforeFrequency", {"10;1", " 20.00;1"}, kDefaults,
+                  {WarningKind::NotPlainNumber}, 2, "\" 20.00\""},
+        CheckCase{"PointWithoutDigits", {"10;1", "20.;1"}, kDefaults, {WarningKind::NotPlainNumber}, 2},
+        // A magnitude text stands only where no correction rewrites it.
+        CheckCase{"MagnitudeAsWritten", {"100;1e0"}, kDefaults,
+                  {WarningKind::NotPlainNumber}, 1, "magnitude \"1e0\""},
+        CheckCase{"MagnitudeCorrected", {"1000;1e0"},
+                  [](auto& o, auto&) { o.corrections.field = FieldType::Diffuse; }, {}},
+        CheckCase{"PhaseAdded", {"100;1;+5"}, [](auto& o, auto&) { o.phase = PhaseHandling::Add; },
+                  {WarningKind::NotPlainNumber}, 1, "phase \"+5\""},
+        CheckCase{"PhaseMissing", {"100;1;2", "200;1"},
+                  [](auto& o, auto&) { o.phase = PhaseHandling::Add; },
+                  {WarningKind::NotPlainNumber}, 2, "phase is empty"},
+        CheckCase{"PhaseRemoved", {"100;1;+5"}, kDefaults, {}},
+        CheckCase{"BothRowWarningsFirstLines", {"10;1", "1e1;1", "5;1", "+1;1"}, kDefaults,
+                  {WarningKind::FrequencyOrder, WarningKind::NotPlainNumber}, 2},
+        CheckCase{"MicInfoWithoutPrefix", kGoodRows,
+                  [](auto& o, auto&) {
+                      o.micInfo = true;
+                      o.prefix = Prefix::None;
+                  },
+                  {WarningKind::MicInfoSpace}, 0, "prefix"},
+        CheckCase{"MicInfoWithPrefix", kGoodRows, [](auto& o, auto&) { o.micInfo = true; }, {}},
+        CheckCase{"NonAsciiName", kGoodRows,
+                  [](auto& o, auto& b) {
+                      o.micInfo = true;
+                      b.micName = "Mikrof\xc3\xb3n";
+                  },
+                  {WarningKind::NonAscii}, 0, "result line 1:"},
+        CheckCase{"NonAsciiSensitivity", kGoodRows,
+                  [](auto& o, auto& b) {
+                      o.dataform = "Arta";
+                      b.sensitivity = "12\xc2\xb7" "45";
+                  },
+                  {WarningKind::NonAscii}, 0, "result line 2:"},
+        CheckCase{"NonAsciiNameNotWritten", kGoodRows,
+                  [](auto& o, auto& b) {
+                      o.dataform = "Smaart";
+                      b.micName = "Mikrof\xc3\xb3n";
+                  },
+                  {}},
+        CheckCase{"AllAtOnce", {"10;1;0", "10;1;+0"},
+                  [](auto& o, auto& b) {
+                      o.decimal = DecimalSeparator::Comma;
+                      o.micInfo = true;
+                      o.prefix = Prefix::None;
+                      o.phase = PhaseHandling::Add;
+                      b.capName = "\xc3\x9c-7";
+                  },
+                  {WarningKind::DecimalComma, WarningKind::FrequencyOrder,
+                   WarningKind::NotPlainNumber, WarningKind::MicInfoSpace, WarningKind::NonAscii},
+                  2}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST(ResultCheck, PlainDecimals) {
+    for (const char* plain : {"0", "20", "-0.153", "1000.00", "007.5"})
+        EXPECT_TRUE(isPlainDecimal(plain)) << plain;
+    for (const char* other : {"", "-", "1e1", "+31.5", " 20.00", "20.00 ", "20.", ".5", "1,5",
+                              "1.2.3", "--1", "inf", "0x10"})
+        EXPECT_FALSE(isPlainDecimal(other)) << other;
+}
+
+TEST(ResultCheck, ReadersOfEachLayout) {
+    using V = std::vector<std::string_view>;
+    const V all = {"Open Sound Meter", "friture", "HiFiScan", "mic-calibration-txt-to-etx", "REW", "Smaart"};
+    EXPECT_EQ(readersOf("default/custom"), all);
+    EXPECT_EQ(readersOf("Arta"), (V{"friture", "HiFiScan", "REW"}));
+    EXPECT_EQ(readersOf("frd-file"), (V{"friture", "HiFiScan", "REW"}));
+    EXPECT_EQ(readersOf("RplusD"), (V{"friture", "HiFiScan", "REW"}));
+    EXPECT_EQ(readersOf("RT-capture"), all);
+    EXPECT_EQ(readersOf("Smaart"), all);
+    EXPECT_EQ(readersOf("arta"), V{}); // exact names only, like the header step
+    EXPECT_EQ(readersOf(kDecimalCommaRow), V{});
+
+    // The check names the readers of the layout it converted to.
+    XcfBuilder b;
+    b.check = "0";
+    b.rows = kGoodRows;
+    const TextLines source = TextLines::fromBytes(b.text());
+    ConversionOptions o;
+    o.dataform = "Arta";
+    Conversion c;
+    convert(source, o, c);
+    EXPECT_EQ(checkResult(source, o, c).readers, (V{"friture", "HiFiScan", "REW"}));
+}
+
+// The table lists every layout once, in the order of the layout list.
+TEST(ResultCheck, ReaderTableCoversTheLayouts) {
+    for (std::size_t i = 0; i < kFormatNames.size(); ++i)
+        EXPECT_EQ(kReaderTable[i].subject, kFormatNames[i]);
+    EXPECT_EQ(kReaderTable.back().subject, kDecimalCommaRow);
+}
