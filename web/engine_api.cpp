@@ -17,6 +17,7 @@
 
 #include "convert/converter.h"
 #include "convert/formats.h"
+#include "convert/result_check.h"
 #include "corrections/corrections.h"
 #include "xcf/checksum.h"
 #include "xcf/error.h"
@@ -273,6 +274,11 @@ EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, i
             throw;
         }
         report();
+        // What reading programs may trip on in the finished file.
+        if (!record) {
+            j.key("warnings").list(checkResult(state.source, o, c).warnings,
+                                   [](Json& out, const ResultWarning& w) { out.str(w.text); });
+        }
     });
 }
 

@@ -221,9 +221,22 @@
     $('viewNote').hidden = !cut.length;
   }
 
+  // The result check's warnings: the file is written as the layout says,
+  // the user is told what reading programs may trip on.
+  function showWarnings(warnings) {
+    const list = $('warnings');
+    list.replaceChildren(...(warnings || []).map((text) => {
+      const item = document.createElement('li');
+      item.textContent = text;
+      return item;
+    }));
+    list.hidden = !list.children.length;
+  }
+
   let downloadUrl = null;
   function clearResult() {
     $('meDest').value = '';
+    showWarnings([]);
     const a = $('download');
     a.hidden = true;
     a.removeAttribute('href');
@@ -328,6 +341,7 @@
       plot.clear();
       return;
     }
+    showWarnings(r.warnings);
     offerDownload(r.output);
     // The plot's values come from a second run that records them.
     const rows = await request('rows', {options: chosen}, [], 'Drawing the response…');

@@ -102,6 +102,22 @@ test('the plot follows the row nearest the pointer and the arrow keys', async ()
   assert.equal(await readout(), last);
 });
 
+test('the result check\'s warnings show with the result and go with it', async () => {
+  const warnings = () => page().evaluate(() => {
+    const list = document.getElementById('warnings');
+    return list.hidden ? [] : Array.from(list.children).map((li) => li.textContent);
+  });
+  await h.chooseFormat(page(), 'default/custom');
+  await h.choose(page(), 'DecimalSep', 0);
+  await h.convert(page());
+  const shown = await warnings();
+  assert.equal(shown.length, 1, JSON.stringify(shown));
+  assert.match(shown[0], /comma/i);
+  await h.choose(page(), 'DecimalSep', 1);
+  await h.convert(page());
+  assert.deepEqual(await warnings(), []);
+});
+
 const shots = path.join(path.dirname(process.env.VXCF_SITE), '..', 'screenshots');
 
 test('a 360 px phone shows the page without sideways scrolling', async () => {
