@@ -243,8 +243,9 @@ EMSCRIPTEN_KEEPALIVE const char* vx_load(const char* bytes, std::size_t size, st
 
 // Converts the loaded lines with the options by item index. On a bad row
 // the reply carries the error and the output holds the lines before it.
-// With `record`, the rows' values are kept for the plot (which costs the
-// conversion about half its time again, so the page asks for them apart).
+// With `record`, the rows' values are kept for the plot and the result is
+// checked (which costs the conversion about as much again, so the page
+// asks for them apart).
 EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, int decimal, int phase,
                                             int field, int protector, int phantom, int micInfo,
                                             int prefix, int record) {
@@ -274,8 +275,9 @@ EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, i
             throw;
         }
         report();
-        // What reading programs may trip on in the finished file.
-        if (!record) {
+        // What reading programs may trip on in the finished file: asked
+        // with the plot's values, after the download is ready.
+        if (record) {
             j.key("warnings").list(checkResult(state.source, o, c).warnings,
                                    [](Json& out, const ResultWarning& w) { out.str(w.text); });
         }

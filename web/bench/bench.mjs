@@ -67,7 +67,7 @@ if (cli) {
   for (let i = 0; i < 21; ++i) {
     const t0 = process.hrtime.bigint();
     // Its output goes to a pipe that is thrown away, as the page's stays in memory.
-    execFileSync(cli, ['-f', 'Arta', big], {stdio: ['ignore', 'pipe', 'inherit'], maxBuffer: 1 << 26});
+    execFileSync(cli, ['-f', 'Arta', big], {stdio: ['ignore', 'pipe', 'ignore'], maxBuffer: 1 << 26});
     runs.push(Number(process.hrtime.bigint() - t0) / 1e6);
   }
   native = median(runs);

@@ -341,11 +341,13 @@
       plot.clear();
       return;
     }
-    showWarnings(r.warnings);
     offerDownload(r.output);
-    // The plot's values come from a second run that records them.
+    // The plot's values and the result check come from a second run.
     const rows = await request('rows', {options: chosen}, [], 'Drawing the response…');
-    if (rows.ok) plot.show(new Float64Array(rows.rows3), r.summary);
+    if (rows.ok) {
+      showWarnings(rows.warnings);
+      plot.show(new Float64Array(rows.rows3), r.summary);
+    }
   }
 
   // --- The response plot ------------------------------------------------------

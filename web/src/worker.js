@@ -83,7 +83,7 @@ function convert(M, o, record) {
   // Copies: the engine's memory is reused by the next call.
   if (record) {
     const rows = M._vx_rows_count();
-    return {ok: result.ok, error: result.error,
+    return {ok: result.ok, error: result.error, warnings: result.warnings,
             rows3: rows ? M.HEAPF64.slice(M._vx_rows() / 8, M._vx_rows() / 8 + 3 * rows).buffer : new ArrayBuffer(0)};
   }
   const outPtr = M._vx_output(), outSize = M._vx_output_size();
