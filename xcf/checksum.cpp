@@ -24,10 +24,12 @@ Extended extendedAt(std::string_view text, std::size_t line) {
     }
 }
 
+[[noreturn]] void overflow(std::size_t line) { throw Error("Floating point overflow", line); }
+
 // A sum or product beyond the extended range stops the check, as an
 // unreadable number does.
-Extended finite(const Extended& value, std::size_t line) {
-    if (!value.isFinite()) throw Error("Floating point overflow", line);
+inline Extended finite(const Extended& value, std::size_t line) {
+    if (!value.isFinite()) overflow(line);
     return value;
 }
 

@@ -63,6 +63,20 @@ Rounded roundAt(u128 sig, int exp2, bool sticky, int lsb) {
 // for, tells whether the result is tiny (below the smallest normal value
 // after rounding to 64 bits) and inexact.
 Extended pack(bool negative, u128 sig, int exp2, bool sticky, bool* underflow = nullptr) {
+    // The common case first: a normal result from more than 64 bits.
+    const unsigned bits = bitLength128(sig);
+    if (bits > 64 && !underflow) {
+        const unsigned drop = bits - 64;
+        const int biased = exp2 + static_cast<int>(bits) - 1 + Extended::kExponentBias;
+        if (biased >= 1 && biased < Extended::kMaxExponent - 1) {
+            auto kept = static_cast<std::uint64_t>(sig >> drop);
+            const u128 rest = sig & ((u128{1} << drop) - 1), half = u128{1} << (drop - 1);
+            if (rest > half || (rest == half && (sticky || (kept & 1) != 0))) {
+                if (++kept == 0) return Extended::fromBits(negative, static_cast<std::uint16_t>(biased + 1), kTopBit);
+            }
+            return Extended::fromBits(negative, static_cast<std::uint16_t>(biased), kept);
+        }
+    }
     if (sig == 0) {
         if (underflow) *underflow = sticky;
         return zero(negative);
