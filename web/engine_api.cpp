@@ -1,0 +1,303 @@
+// The engine as the web page's worker calls it: plain C functions over the
+// WebAssembly heap. Texts go out as JSON, the converted bytes and the plot's
+// rows as pointers into the heap that stay valid until the next call.
+//
+// This is the one place that knows the engine's types on the page's behalf:
+// the page takes its lists, item texts and presets from vx_vocabulary().
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include <emscripten/emscripten.h>
+
+#include "convert/converter.h"
+#include "convert/formats.h"
+#include "convert/result_check.h"
+#include "corrections/corrections.h"
+#include "xcf/checksum.h"
+#include "xcf/error.h"
+#include "xcf/identification.h"
+#include "xcf/sections.h"
+#include "xcf/text_lines.h"
+
+namespace {
+
+using namespace vxcf;
+
+// A JSON text written piece by piece; commas are the caller's.
+class Json {
+public:
+    Json& raw(std::string_view s) {
+        out_ += s;
+        return *this;
+    }
+    Json& str(std::string_view s) {
+        static constexpr char hex[] = "0123456789abcdef";
+        out_ += '"';
+        for (char c : s) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                out_ += '\\';
+                out_ += c;
+            } else if (u < 0x20) {
+                out_ += "\\u00";
+                out_ += hex[u >> 4];
+                out_ += hex[u & 15];
+            } else {
+                out_ += c;
+            }
+        }
+        out_ += '"';
+        return *this;
+    }
+    Json& key(std::string_view k) {
+        if (!out_.empty() && out_.back() != '{' && out_.back() != '[') out_ += ',';
+        str(k);
+        out_ += ':';
+        return *this;
+    }
+    Json& num(long long n) { return raw(std::to_string(n)); }
+    Json& boolean(bool b) { return raw(b ? "true" : "false"); }
+    template <class Items, class Write> Json& list(const Items& items, Write write) {
+        out_ += '[';
+        bool first = true;
+        for (const auto& item : items) {
+            if (!first) out_ += ',';
+            first = false;
+            write(*this, item);
+        }
+        out_ += ']';
+        return *this;
+    }
+    const char* c_str() const { return out_.c_str(); }
+    std::string take() { return std::move(out_); }
+
+private:
+    std::string out_;
+};
+
+// What the last call leaves for the page.
+struct State {
+    TextLines source;
+    std::string sourceText; // the first lines, decoded, joined with "\n", for the source view
+    Conversion conversion;
+    std::string reply;
+} state;
+
+void writeError(Json& j, std::string_view message, std::size_t line) {
+    j.key("error").raw("{").key("message").str(message).key("line").num(static_cast<long long>(line)).raw("}");
+}
+
+// Runs `work` and turns a failure into {"ok":false,"error":{...}}; the
+// members `work` wrote before the failure stay in the reply.
+template <class Work> const char* reply(Work work) {
+    Json j;
+    j.raw("{");
+    try {
+        work(j);
+        j.key("ok").boolean(true);
+    } catch (const Error& e) {
+        writeError(j, e.what(), e.line());
+        j.key("ok").boolean(false);
+    } catch (const std::bad_alloc&) {
+        writeError(j, "out of memory", 0);
+        j.key("ok").boolean(false);
+    } catch (const std::exception& e) {
+        writeError(j, e.what(), 0);
+        j.key("ok").boolean(false);
+    }
+    j.raw("}");
+    state.reply = j.take();
+    return state.reply.c_str();
+}
+
+void writeIdentification(Json& j, const Identification& ident) {
+    j.key("ident").raw("{");
+    for (const IdentificationField& f : identificationFields()) j.key(f.name).str(ident.*f.value);
+    j.raw("}");
+}
+
+// --- The option items -------------------------------------------------
+// The engine names the formats, their presets, the delimiter items and the
+// phantom-power summary; the other item captions are not in the engine yet
+// and stand here, once, until it offers them.
+struct Item {
+    std::string_view caption; // the item's text on the window
+    std::string_view summary; // what the format summary shows for it
+};
+
+template <std::size_t N> using Items = std::array<Item, N>;
+
+Items<4> delimiterItems() {
+    Items<4> items;
+    for (int i = 0; i < 4; ++i) {
+        const std::string_view name = delimiterName(static_cast<FieldDelimiter>(i));
+        items[static_cast<std::size_t>(i)] = {name, name};
+    }
+    return items;
+}
+constexpr Items<2> kDecimalItems{{{"COMMA", "COMMA"}, {"DOT", "DOT"}}};
+constexpr Items<3> kPhaseItems{{{"add phase", "add phase"}, {"remove phase", "remove phase"}, {"zero phase", "zero phase"}}};
+constexpr Items<3> kPrefixItems{{{"none", ""}, {"semicolon", ";"}, {"asterisk", "*"}}};
+constexpr Items<3> kFieldItems{{{"Freefield", "freefield"}, {"Diffusefield", "diffusefield"}, {"TRV60-1/2\"", "TRV60"}}};
+constexpr Items<2> kProtectorItems{{{"none", "no Windscreen"}, {"GX-30", "GX-30"}}};
+// What choosing a windscreen item shows before a conversion ("G-30" is the
+// window's own text).
+constexpr std::array<std::string_view, 2> kProtectorChosen = {"none", "G-30"};
+Items<7> phantomItems() {
+    static constexpr std::array<std::string_view, 7> captions = {
+        "P48 6k8 open circuit", "P48 6k8 Rin 2k4",      "P48 6k8 Rin 1k",      "P48 6k8 Rin 680R",
+        "P48 6k8 Rin 330R",     "P24 1k2 open circuit", "P12 k68 open circuit"};
+    Items<7> items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = {captions[i], phantomShortText(static_cast<PhantomLoad>(i))};
+    return items;
+}
+
+// The summary of a conversion by the window's label names.
+void writeSummary(Json& j, const Summary& s) {
+    j.key("summary").raw("{");
+    j.key("Label7").str(s.Label7);
+    if (s.Label18) j.key("Label18").str(*s.Label18);
+    j.key("Label44").str(s.Label44).key("Label19").str(s.Label19);
+    j.key("Label45").str(s.Label45).key("Label46").str(s.Label46);
+    j.key("Label47").str(s.Label47).key("Label26").str(s.Label26);
+    j.raw("}");
+}
+// ------------------------------------------------------------------------
+
+template <std::size_t N> void writeGroup(Json& j, std::string_view id, const Items<N>& items, int selected) {
+    j.key(id).raw("{").key("items").list(items, [](Json& out, const Item& item) {
+        out.raw("{").key("caption").str(item.caption).key("summary").str(item.summary).raw("}");
+    });
+    j.key("selected").num(selected).raw("}");
+}
+
+template <class Enum> Enum item(int value, int count, const char* what) {
+    if (value < 0 || value >= count) throw Error(std::string("no such ") + what + " item");
+    return static_cast<Enum>(value);
+}
+
+} // namespace
+
+extern "C" {
+
+// The lists, item texts, defaults and presets the page is built from.
+EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
+    return reply([](Json& j) {
+        const ConversionOptions defaults;
+        j.key("formats").list(kFormatNames, [](Json& out, std::string_view name) {
+            const FormatPreset& p = *presetFor(name);
+            out.raw("{").key("name").str(p.name).key("headerLines").str(p.headerLines);
+            out.key("FieldDelimiter").num(static_cast<int>(p.delimiter));
+            out.key("DecimalSep").num(static_cast<int>(p.decimal));
+            out.key("PhaseResponse").num(static_cast<int>(p.phase));
+            out.key("fixed").boolean(p.fixed).raw("}");
+        });
+        j.key("defaultFormat").str(defaults.dataform);
+        j.key("groups").raw("{");
+        writeGroup(j, "FieldDelimiter", delimiterItems(), static_cast<int>(defaults.delimiter));
+        writeGroup(j, "DecimalSep", kDecimalItems, static_cast<int>(defaults.decimal));
+        writeGroup(j, "PhaseResponse", kPhaseItems, static_cast<int>(defaults.phase));
+        writeGroup(j, "PREFIX", kPrefixItems, static_cast<int>(defaults.prefix));
+        writeGroup(j, "FrequencyResponse", kFieldItems, static_cast<int>(defaults.corrections.field));
+        writeGroup(j, "Protector", kProtectorItems, static_cast<int>(defaults.corrections.protector));
+        writeGroup(j, "PhantomPowerCorr", phantomItems(), static_cast<int>(defaults.corrections.phantom));
+        j.raw("}");
+        j.key("protectorChosen").list(kProtectorChosen, [](Json& out, std::string_view t) { out.str(t); });
+        j.key("micInfo").boolean(defaults.micInfo);
+        j.key("identification").list(identificationFields(), [](Json& out, const IdentificationField& f) {
+            out.raw("{").key("name").str(f.name).key("caption").str(f.caption).key("unit").str(f.unit).raw("}");
+        });
+    });
+}
+
+// Reads a file's bytes as loading does: decoding, section index, the four
+// head values, the checksum verdict; the 25 values when the sections allow.
+// The source view's text holds the first `viewLines` lines.
+EMSCRIPTEN_KEEPALIVE const char* vx_load(const char* bytes, std::size_t size, std::size_t viewLines) {
+    state.source = TextLines();
+    state.sourceText.clear();
+    state.conversion = Conversion();
+    return reply([&](Json& j) {
+        state.source = TextLines::fromBytes(std::string(bytes, size));
+        const std::size_t shown = std::min(viewLines, state.source.size());
+        for (std::size_t i = 0; i < shown; ++i) {
+            if (i) state.sourceText += '\n';
+            state.sourceText += state.source.line(i);
+        }
+        j.key("lines").num(static_cast<long long>(state.source.size()));
+        const SectionIndex index = scanSections(state.source);
+        writeIdentification(j, readIdentification(state.source, index));
+        const ChecksumCheck check = checkFile(state.source, index);
+        j.key("computed").str(check.computed).key("stored").str(check.head.CHECK);
+        j.key("valid").boolean(check.valid());
+        if (!check.valid()) j.key("mismatch").str(checksumMismatchMessage(check.computed));
+    });
+}
+
+// Converts the loaded lines with the options by item index. On a bad row
+// the reply carries the error and the output holds the lines before it.
+// With `record`, the rows' values are kept for the plot and the result is
+// checked (which costs the conversion about as much again, so the page
+// asks for them apart).
+EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, int decimal, int phase,
+                                            int field, int protector, int phantom, int micInfo,
+                                            int prefix, int record) {
+    return reply([&](Json& j) {
+        ConversionOptions o;
+        o.dataform = format;
+        o.delimiter = item<FieldDelimiter>(delimiter, 4, "delimiter");
+        o.decimal = item<DecimalSeparator>(decimal, 2, "decimal separator");
+        o.phase = item<PhaseHandling>(phase, 3, "phase");
+        o.corrections.field = item<FieldType>(field, 3, "field type");
+        o.corrections.protector = item<Protector>(protector, 2, "protector");
+        o.corrections.phantom = item<PhantomLoad>(phantom, 7, "phantom-power");
+        o.micInfo = micInfo != 0;
+        o.prefix = item<Prefix>(prefix, 3, "prefix");
+        // The values and the summary go out also when a row fails: the page
+        // shows how far the conversion got.
+        const Conversion& c = state.conversion;
+        auto report = [&] {
+            if (c.identified) writeIdentification(j, c.ident);
+            if (c.summarised) writeSummary(j, c.summary);
+            j.key("lines").num(static_cast<long long>(c.lines)).key("rows").num(static_cast<long long>(c.rows));
+        };
+        try {
+            convert(state.source, o, state.conversion, record ? RecordRows::Yes : RecordRows::No);
+        } catch (const Error&) {
+            report();
+            throw;
+        }
+        report();
+        // What reading programs may trip on in the finished file: asked
+        // with the plot's values, after the download is ready.
+        if (record) {
+            j.key("warnings").list(checkResult(state.source, o, c).warnings,
+                                   [](Json& out, const ResultWarning& w) { out.str(w.text); });
+        }
+    });
+}
+
+// The source view's text of the last load.
+EMSCRIPTEN_KEEPALIVE const char* vx_source_text() { return state.sourceText.data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t vx_source_text_size() { return state.sourceText.size(); }
+
+// The destination file's bytes of the last conversion, as far as it got.
+EMSCRIPTEN_KEEPALIVE const char* vx_output() { return state.conversion.output.data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t vx_output_size() { return state.conversion.output.size(); }
+
+// The rows of the last conversion as (frequency, file magnitude, converted
+// magnitude) triples of doubles.
+EMSCRIPTEN_KEEPALIVE const double* vx_rows() {
+    static_assert(sizeof(RowValues) == 3 * sizeof(double));
+    return state.conversion.rowValues.empty() ? nullptr : &state.conversion.rowValues.front().frequency;
+}
+EMSCRIPTEN_KEEPALIVE std::size_t vx_rows_count() { return state.conversion.rowValues.size(); }
+
+} // extern "C"

@@ -1,0 +1,112 @@
+// The worker around the engine module (createEngine, placed before this at
+// build time). It keeps the loaded file in the engine and answers the page's
+// requests one at a time, so the page stays responsive while it works.
+'use strict';
+
+// The text views show at most this many lines of a file: a browser's text
+// box takes seconds to lay out a hundred thousand lines, and the download
+// has them all.
+const VIEW_LINES = 5000;
+
+const decoder = new TextDecoder('utf-8');
+
+// The browser compiles WebAssembly quickly first and well only once code has
+// run a while: a made-up file converted a few times before the first
+// request lets the user's first file run on the well-compiled code.
+function warmUp(M) {
+  const lines = ['[HEAD];;', 'Version;1;', 'Checksum;0;', '[DEVICE];;', 'a;1;', 'b;b;', 'c;1;',
+                 '[CAPSULE];;', 'a;a;', 'b;b;', 'c;c;', 'd;1;', '[CALIBRATION];;', '[FRD];;'];
+  for (let i = 0; i < 20000; ++i) lines.push(`${(5 * Math.pow(8000, i / 20000)).toFixed(2)};${(i % 7 - 3).toFixed(2)};${(i % 360).toFixed(2)};`);
+  const bytes = new TextEncoder().encode(lines.join('\r\n'));
+  const format = new TextEncoder().encode('Arta\0');
+  const ptr = M._malloc(bytes.length), name = M._malloc(format.length);
+  M.HEAPU8.set(bytes, ptr);
+  M.HEAPU8.set(format, name);
+  for (let run = 0; run < 3; ++run) {
+    M._vx_load(ptr, bytes.length, 0);
+    M._vx_convert(name, 3, 1, 0, run % 3, 0, run === 1 ? 2 : 0, 0, 1, run % 2);
+  }
+  M._vx_load(ptr, 0, 0); // nothing of it stays loaded
+  M._free(ptr);
+  M._free(name);
+}
+
+const enginePromise = createEngine().then((M) => {
+  warmUp(M);
+  return M;
+});
+
+function call(M, fn, ...args) {
+  const ptr = M['_' + fn](...args);
+  const end = M.HEAPU8.indexOf(0, ptr);
+  return JSON.parse(decoder.decode(M.HEAPU8.subarray(ptr, end)));
+}
+
+// A view's text: the whole text, or its first VIEW_LINES lines.
+function viewText(M, ptr, size) {
+  let bytes = M.HEAPU8.subarray(ptr, ptr + size);
+  let end = -1;
+  for (let n = 0; n < VIEW_LINES && (end = bytes.indexOf(10, end + 1)) >= 0;) ++n;
+  const cut = end >= 0 && end + 1 < size;
+  if (cut) bytes = bytes.subarray(0, end + 1);
+  return {text: decoder.decode(bytes), cut, lines: VIEW_LINES};
+}
+
+function load(M, bytes) {
+  const ptr = M._malloc(Math.max(1, bytes.byteLength));
+  if (!ptr) return {ok: false, error: {message: 'out of memory', line: 0}};
+  try {
+    M.HEAPU8.set(new Uint8Array(bytes), ptr);
+    const info = call(M, 'vx_load', ptr, bytes.byteLength, VIEW_LINES);
+    const text = M._vx_source_text(), size = M._vx_source_text_size();
+    info.source = {text: decoder.decode(M.HEAPU8.subarray(text, text + size)),
+                   cut: (info.lines || 0) > VIEW_LINES, lines: VIEW_LINES};
+    return info;
+  } finally {
+    M._free(ptr);
+  }
+}
+
+// A conversion; with `record`, only the rows' values for the plot are sent.
+function convert(M, o, record) {
+  const format = new TextEncoder().encode(o.format + '\0');
+  const ptr = M._malloc(format.length);
+  let result;
+  try {
+    M.HEAPU8.set(format, ptr);
+    result = call(M, 'vx_convert', ptr, o.FieldDelimiter, o.DecimalSep, o.PhaseResponse,
+                  o.FrequencyResponse, o.Protector, o.PhantomPowerCorr, o.MICinfo ? 1 : 0, o.PREFIX,
+                  record ? 1 : 0);
+  } finally {
+    M._free(ptr);
+  }
+  // Copies: the engine's memory is reused by the next call.
+  if (record) {
+    const rows = M._vx_rows_count();
+    return {ok: result.ok, error: result.error, warnings: result.warnings,
+            rows3: rows ? M.HEAPF64.slice(M._vx_rows() / 8, M._vx_rows() / 8 + 3 * rows).buffer : new ArrayBuffer(0)};
+  }
+  const outPtr = M._vx_output(), outSize = M._vx_output_size();
+  result.output = M.HEAPU8.slice(outPtr, outPtr + outSize).buffer;
+  result.dest = viewText(M, outPtr, outSize);
+  return result;
+}
+
+self.onmessage = async (event) => {
+  const {id, type} = event.data;
+  let reply;
+  try {
+    const M = await enginePromise;
+    const started = performance.now();
+    if (type === 'load') reply = load(M, event.data.bytes);
+    else if (type === 'convert') reply = convert(M, event.data.options, false);
+    else if (type === 'rows') reply = convert(M, event.data.options, true);
+    else throw new Error('unknown request ' + type);
+    reply.engineMs = performance.now() - started;
+  } catch (e) {
+    // A trap or an exhausted heap: the engine's state is gone with it.
+    reply = {ok: false, error: {message: String((e && e.message) || e), line: 0}, fatal: true};
+  }
+  const transfer = [reply.output, reply.rows3].filter(Boolean);
+  self.postMessage({id, reply}, transfer);
+};

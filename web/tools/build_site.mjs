@@ -1,0 +1,114 @@
+// Builds the web page: one self-contained index.html with the engine (wasm
+// inside its script), the worker, the chart library and the page's own
+// script and style. The lists, item texts and captions are asked of the
+// engine itself, so the page paints complete before any script runs.
+//
+//   node build_site.mjs --engine engine.js --modules node_modules --version 0.98 --out site
+import fs from 'node:fs';
+import path from 'node:path';
+import {createRequire} from 'node:module';
+import {fileURLToPath} from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const src = path.join(here, '..', 'src');
+
+function args() {
+  const a = {};
+  const argv = process.argv.slice(2);
+  for (let i = 0; i < argv.length; i += 2) a[argv[i].replace(/^--/, '')] = argv[i + 1];
+  for (const k of ['engine', 'modules', 'version', 'out']) {
+    if (!a[k]) throw new Error('missing --' + k);
+  }
+  return a;
+}
+
+const escapeHtml = (s) => String(s).replace(/[&<>"]/g, (c) => ({'&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;'}[c]));
+
+// Text placed inside a <script> element must not end it early.
+function scriptText(text, what) {
+  if (/<\/script|<!--/i.test(text)) throw new Error(what + ' contains "</script" or "<!--"');
+  return text;
+}
+
+async function vocabularyOf(enginePath) {
+  const createEngine = createRequire(import.meta.url)(path.resolve(enginePath));
+  const M = await createEngine();
+  const ptr = M._vx_vocabulary();
+  const reply = JSON.parse(new TextDecoder().decode(M.HEAPU8.subarray(ptr, M.HEAPU8.indexOf(0, ptr))));
+  if (!reply.ok) throw new Error('the engine gave no vocabulary: ' + JSON.stringify(reply.error));
+  return reply;
+}
+
+// The identification values by the window's group boxes, in its order.
+const IDENT_GROUPS = {
+  FILE: ['VERSION', 'CHECK'],
+  IDENTIFICATION: ['MICname', 'MICman', 'MICser', 'MICpow'],
+  CALIBRATION: ['CALfac', 'CALgps', 'CALper', 'CALdate', 'CALtemp', 'CALhum', 'CALmbar', 'CALfreq',
+                'CALspl', 'CALpow', 'MICmV'],
+  CAPSULE: ['CAPname', 'CAPman', 'CAPser', 'CAPmV'],
+  TYPE: ['CAPdir', 'CAPpol', 'CAPtype'],
+  CLASSIFICATION: ['MICCAPclass'],
+};
+
+function identGroup(vocabulary, group) {
+  const rows = IDENT_GROUPS[group].map((name) => {
+    const f = vocabulary.identification.find((x) => x.name === name);
+    if (!f) throw new Error('the engine has no identification value ' + name);
+    const unit = f.unit ? ` <span class="unit">${escapeHtml(f.unit)}</span>` : '';
+    return `<div><dt id="cap-${name}">${escapeHtml(f.caption)}</dt>` +
+           `<dd><span id="${name}" aria-labelledby="cap-${name} ${name}">_</span>${unit}</dd></div>`;
+  });
+  return `<dl class="values">${rows.join('')}</dl>`;
+}
+
+function formats(vocabulary) {
+  const options = vocabulary.formats.map((f) =>
+    `<option value="${escapeHtml(f.name)}"${f.name === vocabulary.defaultFormat ? ' selected' : ''}>${escapeHtml(f.name)}</option>`);
+  return `<select id="DataFormat" disabled>${options.join('')}</select>`;
+}
+
+function group(vocabulary, id, caption, cls) {
+  const g = vocabulary.groups[id];
+  if (!g) throw new Error('the engine has no option group ' + id);
+  const items = g.items.map((item, i) =>
+    `<label><input type="radio" name="${id}" value="${i}"${i === g.selected ? ' checked' : ''}> <span>${escapeHtml(item.caption)}</span></label>`);
+  return `<fieldset id="${id}"${cls ? ` class="${cls}"` : ''} disabled><legend>${escapeHtml(caption)}</legend>${items.join('')}</fieldset>`;
+}
+
+async function main() {
+  const a = args();
+  const vocabulary = await vocabularyOf(a.engine);
+  const placed = Object.values(IDENT_GROUPS).flat();
+  const missing = vocabulary.identification.filter((f) => !placed.includes(f.name));
+  if (missing.length) throw new Error('not placed on the page: ' + missing.map((f) => f.name).join(', '));
+
+  const read = (file) => fs.readFileSync(file, 'utf8');
+  const uplot = path.join(a.modules, 'uplot', 'dist');
+  const parts = {
+    VERSION: escapeHtml(a.version),
+    UPLOT_CSS: read(path.join(uplot, 'uPlot.min.css')),
+    PAGE_CSS: read(path.join(src, 'page.css')),
+    FORMATS: formats(vocabulary),
+    VOCABULARY: JSON.stringify(vocabulary).replace(/</g, '\\u003c'),
+    WORKER: scriptText(read(a.engine) + '\n' + read(path.join(src, 'worker.js')), 'the worker'),
+    UPLOT_JS: scriptText(read(path.join(uplot, 'uPlot.iife.min.js')), 'uPlot'),
+    PAGE_JS: scriptText(read(path.join(src, 'page.js')), 'page.js'),
+  };
+  const html = read(path.join(src, 'index.html')).replace(/\{\{([A-Z_]+)(?::([^}]*))?\}\}/g, (whole, key, rest) => {
+    if (key === 'IDENT') return identGroup(vocabulary, rest);
+    if (key === 'GROUP') {
+      const [id, caption, cls] = rest.split(':');
+      return group(vocabulary, id, caption, cls);
+    }
+    if (!(key in parts)) throw new Error('unknown placeholder ' + whole);
+    return parts[key];
+  });
+  fs.mkdirSync(a.out, {recursive: true});
+  fs.writeFileSync(path.join(a.out, 'index.html'), html);
+  console.log(`${path.join(a.out, "index.html")}: ${Buffer.byteLength(html)} bytes`);
+}
+
+main().catch((e) => {
+  console.error('build_site: ' + e.message);
+  process.exit(1);
+});
