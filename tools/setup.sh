@@ -47,13 +47,18 @@ phase_times() {
 
 die() { printf '%s: %s\n' "${0##*/}" "$*" >&2; exit 1; }
 
-# The package names of tools/packages.txt, comments and blank lines left out.
+# The package names of tools/packages.txt, comments and blank lines left out,
+# and those marked unless-command=NAME where the command NAME exists.
 package_list() {
-  local line
+  local line name cond
   while IFS= read -r line || [ -n "$line" ]; do
     line="${line%%#*}"
-    line="${line//[[:space:]]/}"
-    [ -n "$line" ] && printf '%s\n' "$line"
+    read -r name cond _ <<< "$line" || true
+    [ -n "$name" ] || continue
+    case "$cond" in
+      unless-command=*) command -v "${cond#unless-command=}" >/dev/null && continue ;;
+    esac
+    printf '%s\n' "$name"
   done < "$VXCF_ROOT/tools/packages.txt"
 }
 
