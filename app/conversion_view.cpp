@@ -53,12 +53,12 @@ void TOutputFileFormat::showConversion(const vxcf::Conversion& conversion) {
 
     if (!conversion.summarised) return;
     const vxcf::Summary& summary = conversion.summary;
-    Label7->setText(toQString(summary.Label7));
-    if (summary.Label18) Label18->setText(toQString(*summary.Label18));
-    Label44->setText(toQString(summary.Label44));
-    Label19->setText(toQString(summary.Label19));
-    Label45->setText(toQString(summary.Label45));
-    Label46->setText(toQString(summary.Label46));
-    Label47->setText(toQString(summary.Label47));
-    Label26->setText(toQString(summary.Label26));
+    Label7->setText(toQString(summary.formatName));
+    if (summary.headerLines) Label18->setText(toQString(*summary.headerLines));
+    Label44->setText(toQString(summary.fieldType));
+    Label19->setText(toQString(summary.protector));
+    Label45->setText(toQString(summary.delimiter));
+    Label46->setText(toQString(summary.phase));
+    Label47->setText(toQString(summary.decimalSeparator));
+    Label26->setText(toQString(summary.phantomPower));
 }

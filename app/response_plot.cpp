@@ -265,7 +265,7 @@ void ResponsePlot::setConversion(const vxcf::Conversion& conversion) {
     const vxcf::Summary& s = conversion.summary;
     convertedSeries->setName(
         tr("converted: %1, %2, %3")
-            .arg(toQString(s.Label44), toQString(s.Label19), toQString(s.Label26)));
+            .arg(toQString(s.fieldType), toQString(s.protector), toQString(s.phantomPower)));
     scaleAxes();
 
     const QString text = noteText(points_.leftOut, conversion.rowValues.size());

@@ -22,13 +22,13 @@ std::string_view textOf(Enum item, const std::array<std::string_view, N>& texts)
 }
 
 void writeSummary(const ConversionOptions& o, Summary& s) {
-    s.Label7 = o.dataform;
-    s.Label44 = textOf(o.corrections.field, std::array<std::string_view, 3>{"freefield", "diffusefield", "TRV60"});
-    s.Label19 = textOf(o.corrections.protector, std::array<std::string_view, 2>{"no Windscreen", "GX-30"});
-    s.Label46 = textOf(o.phase, std::array<std::string_view, 3>{"add phase", "remove phase", "zero phase"});
-    s.Label47 = textOf(o.decimal, std::array<std::string_view, 2>{"COMMA", "DOT"});
-    s.Label45 = delimiterName(o.delimiter);
-    s.Label26 = phantomShortText(o.corrections.phantom);
+    s.formatName = o.dataform;
+    s.fieldType = textOf(o.corrections.field, std::array<std::string_view, 3>{"freefield", "diffusefield", "TRV60"});
+    s.protector = textOf(o.corrections.protector, std::array<std::string_view, 2>{"no Windscreen", "GX-30"});
+    s.phase = textOf(o.phase, std::array<std::string_view, 3>{"add phase", "remove phase", "zero phase"});
+    s.decimalSeparator = textOf(o.decimal, std::array<std::string_view, 2>{"COMMA", "DOT"});
+    s.delimiter = delimiterName(o.delimiter);
+    s.phantomPower = phantomShortText(o.corrections.phantom);
 }
 
 class Writer {
@@ -50,15 +50,15 @@ void writeHeader(const ConversionOptions& o, Conversion& c) {
     Writer w(c);
     const FormatPreset* preset = presetFor(o.dataform);
     if (!preset) return; // any other text: no header lines, the count stays as it was
-    c.summary.Label18 = std::string(preset->headerLines);
+    c.summary.headerLines = std::string(preset->headerLines);
     const std::string_view name = preset->name;
     if (name == "default/custom") {
         if (o.micInfo) {
             static constexpr std::array<std::string_view, 3> prefixes = {"", ";", "*"};
             const Summary& s = c.summary;
             w.line(prefixes[static_cast<std::size_t>(o.prefix)], " Vorlant ", id.MICname, " w/ ",
-                   id.CAPname, "|", " sensitivity [mV]", mv, "|", s.Label44, "|", s.Label19, "|",
-                   s.Label26);
+                   id.CAPname, "|", " sensitivity [mV]", mv, "|", s.fieldType, "|", s.protector, "|",
+                   s.phantomPower);
         }
     } else if (name == "Smaart") {
         w.line(";Smaart calibration file");
@@ -155,7 +155,7 @@ void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& 
                 freq = parseFloat(fields.freq);
                 magn = parseFloat(fields.magn);
             }
-            if (c.rows == 0) c.summary.Label26 = phantomRowText(o.corrections.phantom);
+            if (c.rows == 0) c.summary.phantomPower = phantomRowText(o.corrections.phantom);
             p = put(p, fields.freq);
             p = put(p, delim);
             const CorrectedMagnitude m = correctMagnitude(o.corrections, freq, magn);

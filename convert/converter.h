@@ -26,16 +26,17 @@ struct ConversionOptions {
     Prefix prefix = Prefix::Semicolon;
 };
 
-// The eight value texts of the format summary after a conversion.
+// The eight value texts of the format summary after a conversion; the
+// window shows them in its summary labels (see app/conversion_view.cpp).
 struct Summary {
-    std::string Label7;                 // the format name
-    std::optional<std::string> Label18; // header-line count; unset for an unknown format
-    std::string Label44;                // frequency response
-    std::string Label19;                // protector
-    std::string Label45;                // delimiter
-    std::string Label46;                // phase
-    std::string Label47;                // decimal separator
-    std::string Label26;                // phantom power (long text once a row ran)
+    std::string formatName;                 // the format name as chosen
+    std::optional<std::string> headerLines; // header-line count; unset for an unknown format
+    std::string fieldType;                  // frequency response: field type or adapter
+    std::string protector;                  // windscreen
+    std::string delimiter;                  // field delimiter
+    std::string phase;                      // phase handling
+    std::string decimalSeparator;           // decimal separator
+    std::string phantomPower;               // phantom-power load (long text once a row ran)
 };
 
 // One data row as the conversion wrote it.

@@ -84,8 +84,8 @@ TEST(Converter, MicInfoPrefixesAndSummaries) {
     Conversion c = run(twoRows(), o);
     EXPECT_EQ(c.output.substr(0, c.output.find("\r\n")),
               "* Vorlant MIC-A1 w/ CAP-7| sensitivity [mV]12.45|diffusefield|GX-30|P48 6k8 oc");
-    EXPECT_EQ(c.summary.Label26, "P48 6k8 open circuit"); // the long text once rows ran
-    EXPECT_EQ(c.summary.Label18, "0");
+    EXPECT_EQ(c.summary.phantomPower, "P48 6k8 open circuit"); // the long text once rows ran
+    EXPECT_EQ(c.summary.headerLines, "0");
     o.micInfo = false;
     o.dataform = "Smaart"; // the MICinfo line belongs to default/custom alone
     o.micInfo = true;
@@ -96,19 +96,19 @@ TEST(Converter, SummaryLabels) {
     ConversionOptions o = preset("RT-capture");
     o.corrections = {FieldType::Trv60, Protector::None, PhantomLoad::P12_k68_OpenCircuit};
     Conversion c = run(twoRows(), o);
-    EXPECT_EQ(c.summary.Label7, "RT-capture");
-    EXPECT_EQ(c.summary.Label18, "1");
-    EXPECT_EQ(c.summary.Label44, "TRV60");
-    EXPECT_EQ(c.summary.Label19, "no Windscreen");
-    EXPECT_EQ(c.summary.Label45, "TAB");
-    EXPECT_EQ(c.summary.Label46, "add phase");
-    EXPECT_EQ(c.summary.Label47, "DOT");
-    EXPECT_EQ(c.summary.Label26, "P12 680R open circuit");
+    EXPECT_EQ(c.summary.formatName, "RT-capture");
+    EXPECT_EQ(c.summary.headerLines, "1");
+    EXPECT_EQ(c.summary.fieldType, "TRV60");
+    EXPECT_EQ(c.summary.protector, "no Windscreen");
+    EXPECT_EQ(c.summary.delimiter, "TAB");
+    EXPECT_EQ(c.summary.phase, "add phase");
+    EXPECT_EQ(c.summary.decimalSeparator, "DOT");
+    EXPECT_EQ(c.summary.phantomPower, "P12 680R open circuit");
 
     XcfBuilder noRows;
     noRows.check = "0";
     c = run(noRows, o);
-    EXPECT_EQ(c.summary.Label26, "P12 k68 oc"); // no row: the short text stays
+    EXPECT_EQ(c.summary.phantomPower, "P12 k68 oc"); // no row: the short text stays
     EXPECT_EQ(c.output, ";Microphone sensitivity 12.45 mV\r\n");
     EXPECT_EQ(run(noRows, preset("frd-file")).output, "");
 }
@@ -118,8 +118,8 @@ TEST(Converter, UnknownFormatNameWritesNoHeaderAndLeavesTheCount) {
     o.dataform = "arta";
     Conversion c = run(twoRows(), o);
     EXPECT_EQ(c.output, "100.00  -0.153\r\n1000.00  0.12\r\n");
-    EXPECT_EQ(c.summary.Label7, "arta");
-    EXPECT_FALSE(c.summary.Label18.has_value());
+    EXPECT_EQ(c.summary.formatName, "arta");
+    EXPECT_FALSE(c.summary.headerLines.has_value());
 }
 
 TEST(Converter, BadRowStopsWithTheRowsBeforeIt) {
