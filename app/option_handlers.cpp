@@ -2,8 +2,12 @@
 // adapter and the windscreen exclude each other, and MICinfo opens PREFIX.
 #include <QLabel>
 
+#include "app/qt_text.h"
 #include "app/radio_group.h"
 #include "app/vorlantcfc.h"
+#include "convert/vocabulary.h"
+
+using vorlant::toQString;
 
 namespace {
 constexpr int kFieldAdapterItem = 2;
@@ -11,18 +15,18 @@ constexpr int kWindscreenItem = 1;
 } // namespace
 
 void TOutputFileFormat::FrequencyResponseClick() {
-    static const char* const shown[] = {"freefield", "diffusefield", "TRV60"};
+    const auto& items = vxcf::kFieldGroup.items;
     const int item = FrequencyResponse->itemIndex();
-    if (item < 0 || item > 2) return;
-    Label44->setText(QString::fromLatin1(shown[item]));
+    if (item < 0 || item >= int(items.size())) return;
+    Label44->setText(toQString(items[std::size_t(item)].summary));
     Protector->setItemEnabled(kWindscreenItem, item != kFieldAdapterItem);
 }
 
 void TOutputFileFormat::ProtectorClick() {
-    static const char* const shown[] = {"none", "G-30"};
+    const auto& shown = vxcf::kProtectorChosenTexts;
     const int item = Protector->itemIndex();
-    if (item < 0 || item > 1) return;
-    Label19->setText(QString::fromLatin1(shown[item]));
+    if (item < 0 || item >= int(shown.size())) return;
+    Label19->setText(toQString(shown[std::size_t(item)]));
     FrequencyResponse->setEnabled(true);
     FrequencyResponse->setItemEnabled(kFieldAdapterItem, item != kWindscreenItem);
 }

@@ -6,18 +6,30 @@
 #include <QTabWidget>
 
 #include "app/fonts.h"
+#include "app/qt_text.h"
 #include "app/radio_group.h"
 #include "app/vorlantcfc.h"
 #include "app/widgets.h"
 #include "app/window_layout.h"
 #include "convert/formats.h"
+#include "convert/vocabulary.h"
 
 namespace vorlant {
 namespace {
 
+// The item captions of an option group of the conversion.
+QStringList captions(const vxcf::OptionGroup& group) {
+    QStringList items;
+    for (const vxcf::OptionItem& item : group.items)
+        items << toQString(item.caption);
+    return items;
+}
+
 RadioGroup* addGroup(QWidget* page, const QRect& bounds, const QString& name,
-                     const QString& caption, const QStringList& items, int columns, int selected) {
-    auto* group = placed(new RadioGroup(caption, items, columns, selected, page), bounds, name);
+                     const QString& caption, const vxcf::OptionGroup& options, int columns,
+                     int selected) {
+    auto* group =
+        placed(new RadioGroup(caption, captions(options), columns, selected, page), bounds, name);
     group->setFont(groupFont());
     return group;
 }
@@ -41,12 +53,12 @@ void buildCalFileFormat(TOutputFileFormat& w) {
 
     w.FieldDelimiter = addGroup(page, {96, 80, 248, 73}, QStringLiteral("FieldDelimiter"),
                                 QStringLiteral("FieldDelimiter"),
-                                {"SEMICOLON", "TAB", "SPACE", "DOUBLESPACE"}, 2, 1);
+                                vxcf::kDelimiterGroup, 2, 1);
     w.DecimalSep = addGroup(page, {352, 82, 128, 71}, QStringLiteral("DecimalSep"),
-                            QStringLiteral("DecimalSeparator"), {"COMMA", "DOT"}, 1, 1);
+                            QStringLiteral("DecimalSeparator"), vxcf::kDecimalGroup, 1, 1);
     w.PhaseResponse = addGroup(page, {96, 176, 144, 88}, QStringLiteral("PhaseResponse"),
                                QStringLiteral("PhaseResponse"),
-                               {"add phase", "remove phase", "zero phase"}, 1, 1);
+                               vxcf::kPhaseGroup, 1, 1);
 
     w.MICinfo = placed(new QCheckBox(QStringLiteral("MICinfo"), page), {264, 176, 66, 19},
                        QStringLiteral("MICinfo"));
@@ -57,7 +69,7 @@ void buildCalFileFormat(TOutputFileFormat& w) {
     setTextColor(hint, Qt::black);
 
     w.PREFIX = placed(
-        new RadioGroup(QStringLiteral("PREFIX"), {"none", "semicolon", "asterisk"}, 2, 1, page),
+        new RadioGroup(QStringLiteral("PREFIX"), captions(vxcf::kPrefixGroup), 2, 1, page),
         {264, 200, 217, 57}, QStringLiteral("PREFIX"));
 }
 
@@ -65,16 +77,14 @@ void buildCalCorrection(TOutputFileFormat& w) {
     QWidget* page = w.CalCorrection = addPage(w, "CalCorrection");
     w.FrequencyResponse = addGroup(page, {40, 24, 184, 113}, QStringLiteral("FrequencyResponse"),
                                    QStringLiteral("FrequencyResponse"),
-                                   {"Freefield", "Diffusefield", "TRV60-1/2\""}, 1, 0);
+                                   vxcf::kFieldGroup, 1, 0);
     w.Protector =
         addGroup(page, {40, 152, 184, 96}, QStringLiteral("Protector"),
-                 QStringLiteral("Protector / Windscreen correction"), {"none", "GX-30"}, 1, 0);
+                 QStringLiteral("Protector / Windscreen correction"), vxcf::kProtectorGroup, 1, 0);
     w.PhantomPowerCorr =
         addGroup(page, {248, 16, 200, 232}, QStringLiteral("PhantomPowerCorr"),
                  QStringLiteral("PhantomPowerCorr"),
-                 {"P48 6k8 open circuit", "P48 6k8 Rin 2k4", "P48 6k8 Rin 1k", "P48 6k8 Rin 680R",
-                  "P48 6k8 Rin 330R", "P24 1k2 open circuit", "P12 k68 open circuit"},
-                 1, 2);
+                 vxcf::kPhantomGroup, 1, 2);
 }
 
 } // namespace

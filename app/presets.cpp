@@ -8,7 +8,7 @@
 #include "app/radio_group.h"
 #include "app/text_view.h"
 #include "app/vorlantcfc.h"
-#include "convert/formats.h"
+#include "convert/vocabulary.h"
 
 using vorlant::toQString;
 
@@ -35,7 +35,7 @@ void TOutputFileFormat::DataFormatChange() {
 
     const int decimal = static_cast<int>(preset->decimal);
     Label18->setText(toQString(preset->headerLines));
-    Label45->setText(toQString(vxcf::delimiterName(preset->delimiter)));
+    Label45->setText(toQString(vxcf::itemOf(vxcf::kDelimiterGroup, preset->delimiter).summary));
     Label47->setText(DecimalSep->itemText(decimal));
 
     // Each selection runs its group's handler when it changes the selection.

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "convert/converter.h"
-#include "convert/formats.h"
 #include "convert/result_check.h"
+#include "convert/vocabulary.h"
 #include "xcf/checksum.h"
 #include "xcf/sections.h"
 #include "xcf/text_lines.h"
@@ -73,13 +73,7 @@ const TextLines& fileLines() {
 }
 
 ConversionOptions arta() {
-    ConversionOptions o;
-    const FormatPreset* preset = presetFor("Arta");
-    o.dataform = "Arta";
-    o.delimiter = preset->delimiter;
-    o.decimal = preset->decimal;
-    o.phase = preset->phase;
-    return o;
+    return optionsForFormat("Arta");
 }
 
 void reportRows(benchmark::State& state, std::size_t rows) {

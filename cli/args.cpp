@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "convert/formats.h"
+#include "convert/vocabulary.h"
 
 namespace vxcf::cli {
 
@@ -67,61 +68,21 @@ std::string unknownValue(std::string_view what, std::string_view value, const Na
     return text + ")";
 }
 
-// Looks `value` up among `words`; on failure sets `error` with the list.
-template <typename T, std::size_t N>
-bool lookup(const std::array<std::pair<std::string_view, T>, N>& words, std::string_view what,
-            std::string_view value, T& out, std::string& error) {
-    for (const auto& [word, item] : words) {
-        if (equalsIgnoreCase(word, value)) {
-            out = item;
+// Looks `value` up among the words of `group`; on failure sets `error` with the list.
+template <typename T>
+bool lookup(const OptionGroup& group, std::string_view value, T& out, std::string& error) {
+    for (const OptionItem& item : group.items) {
+        if (equalsIgnoreCase(item.word, value)) {
+            out = static_cast<T>(item.value);
             return true;
         }
     }
-    std::array<std::string_view, N> names;
-    for (std::size_t i = 0; i < N; ++i)
-        names[i] = words[i].first;
-    error = unknownValue(what, value, names);
+    std::vector<std::string_view> names;
+    for (const OptionItem& item : group.items)
+        names.push_back(item.word);
+    error = unknownValue(group.what, value, names);
     return false;
 }
-
-constexpr std::array<std::pair<std::string_view, FieldDelimiter>, 4> kDelimiters{{
-    {"semicolon", FieldDelimiter::Semicolon},
-    {"tab", FieldDelimiter::Tab},
-    {"space", FieldDelimiter::Space},
-    {"doublespace", FieldDelimiter::DoubleSpace},
-}};
-constexpr std::array<std::pair<std::string_view, DecimalSeparator>, 2> kDecimals{{
-    {"comma", DecimalSeparator::Comma},
-    {"dot", DecimalSeparator::Dot},
-}};
-constexpr std::array<std::pair<std::string_view, PhaseHandling>, 3> kPhases{{
-    {"add", PhaseHandling::Add},
-    {"remove", PhaseHandling::Remove},
-    {"zero", PhaseHandling::Zero},
-}};
-constexpr std::array<std::pair<std::string_view, FieldType>, 3> kFields{{
-    {"free", FieldType::Free},
-    {"diffuse", FieldType::Diffuse},
-    {"trv60", FieldType::Trv60},
-}};
-constexpr std::array<std::pair<std::string_view, Protector>, 2> kProtectors{{
-    {"none", Protector::None},
-    {"gx30", Protector::Gx30},
-}};
-constexpr std::array<std::pair<std::string_view, PhantomLoad>, 7> kPhantoms{{
-    {"0", PhantomLoad::P48_6k8_OpenCircuit},
-    {"1", PhantomLoad::P48_6k8_Rin2k4},
-    {"2", PhantomLoad::P48_6k8_Rin1k},
-    {"3", PhantomLoad::P48_6k8_Rin680R},
-    {"4", PhantomLoad::P48_6k8_Rin330R},
-    {"5", PhantomLoad::P24_1k2_OpenCircuit},
-    {"6", PhantomLoad::P12_k68_OpenCircuit},
-}};
-constexpr std::array<std::pair<std::string_view, Prefix>, 3> kPrefixes{{
-    {"none", Prefix::None},
-    {"semicolon", Prefix::Semicolon},
-    {"asterisk", Prefix::Asterisk},
-}};
 
 enum class Opt {
     Format,
@@ -185,12 +146,9 @@ std::string pathInDir(std::string_view dir, std::string_view input, std::string_
     return (std::filesystem::path(dir) / (name + std::string(extension))).string();
 }
 
-// The word that stands for `item` in `words`.
-template <typename T, std::size_t N>
-std::string wordFor(const std::array<std::pair<std::string_view, T>, N>& words, T item) {
-    for (const auto& [word, value] : words)
-        if (value == item) return std::string(word);
-    return {};
+// The word that stands for `item` in `group`.
+template <typename T> std::string wordFor(const OptionGroup& group, T item) {
+    return std::string(itemOf(group, item).word);
 }
 
 } // namespace
@@ -215,13 +173,13 @@ std::string plotPathFor(const Options& options, std::string_view input) {
 std::vector<std::string> conversionArgs(const ConversionOptions& c) {
     std::vector<std::string> args = {
         "--format",    c.dataform,
-        "--delimiter", wordFor(kDelimiters, c.delimiter),
-        "--decimal",   wordFor(kDecimals, c.decimal),
-        "--phase",     wordFor(kPhases, c.phase),
-        "--field",     wordFor(kFields, c.corrections.field),
-        "--protector", wordFor(kProtectors, c.corrections.protector),
-        "--phantom",   wordFor(kPhantoms, c.corrections.phantom),
-        "--prefix",    wordFor(kPrefixes, c.prefix),
+        "--delimiter", wordFor(kDelimiterGroup, c.delimiter),
+        "--decimal",   wordFor(kDecimalGroup, c.decimal),
+        "--phase",     wordFor(kPhaseGroup, c.phase),
+        "--field",     wordFor(kFieldGroup, c.corrections.field),
+        "--protector", wordFor(kProtectorGroup, c.corrections.protector),
+        "--phantom",   wordFor(kPhantomGroup, c.corrections.phantom),
+        "--prefix",    wordFor(kPrefixGroup, c.prefix),
     };
     if (c.micInfo) args.emplace_back("--micinfo");
     return args;
@@ -321,35 +279,35 @@ ParseResult parseArgs(const std::vector<std::string_view>& args) {
             break;
         case Opt::Delimiter: {
             FieldDelimiter d{};
-            if ((good = lookup(kDelimiters, "delimiter", value, d, error))) delimiter = d;
+            if ((good = lookup(kDelimiterGroup, value, d, error))) delimiter = d;
             break;
         }
         case Opt::Decimal: {
             DecimalSeparator d{};
-            if ((good = lookup(kDecimals, "decimal separator", value, d, error))) decimal = d;
+            if ((good = lookup(kDecimalGroup, value, d, error))) decimal = d;
             break;
         }
         case Opt::Phase: {
             PhaseHandling p{};
-            if ((good = lookup(kPhases, "phase handling", value, p, error))) phase = p;
+            if ((good = lookup(kPhaseGroup, value, p, error))) phase = p;
             break;
         }
         case Opt::Field:
-            good = lookup(kFields, "field type", value, o.conversion.corrections.field, error);
+            good = lookup(kFieldGroup, value, o.conversion.corrections.field, error);
             break;
         case Opt::Protector:
             good =
-                lookup(kProtectors, "protector", value, o.conversion.corrections.protector, error);
+                lookup(kProtectorGroup, value, o.conversion.corrections.protector, error);
             break;
         case Opt::Phantom:
-            good = lookup(kPhantoms, "phantom-power item", value, o.conversion.corrections.phantom,
+            good = lookup(kPhantomGroup, value, o.conversion.corrections.phantom,
                           error);
             break;
         case Opt::MicInfo:
             o.conversion.micInfo = true;
             break;
         case Opt::Prefix:
-            good = lookup(kPrefixes, "prefix", value, o.conversion.prefix, error);
+            good = lookup(kPrefixGroup, value, o.conversion.prefix, error);
             break;
         case Opt::Plot:
             if (endsWithIgnoreCase(value, ".png") || endsWithIgnoreCase(value, ".svg")) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "convert/vocabulary.h"
 #include "corrections/corrections.h"
 #include "corrections/two_decimal.h"
 #include "xcf/error.h"
@@ -16,19 +17,14 @@
 namespace vxcf {
 namespace {
 
-template <class Enum, std::size_t N>
-std::string_view textOf(Enum item, const std::array<std::string_view, N>& texts) {
-    return texts[static_cast<std::size_t>(item)];
-}
-
 void writeSummary(const ConversionOptions& o, Summary& s) {
     s.formatName = o.dataform;
-    s.fieldType = textOf(o.corrections.field, std::array<std::string_view, 3>{"freefield", "diffusefield", "TRV60"});
-    s.protector = textOf(o.corrections.protector, std::array<std::string_view, 2>{"no Windscreen", "GX-30"});
-    s.phase = textOf(o.phase, std::array<std::string_view, 3>{"add phase", "remove phase", "zero phase"});
-    s.decimalSeparator = textOf(o.decimal, std::array<std::string_view, 2>{"COMMA", "DOT"});
-    s.delimiter = delimiterName(o.delimiter);
-    s.phantomPower = phantomShortText(o.corrections.phantom);
+    s.fieldType = itemOf(kFieldGroup, o.corrections.field).summary;
+    s.protector = itemOf(kProtectorGroup, o.corrections.protector).summary;
+    s.phase = itemOf(kPhaseGroup, o.phase).summary;
+    s.decimalSeparator = itemOf(kDecimalGroup, o.decimal).summary;
+    s.delimiter = itemOf(kDelimiterGroup, o.delimiter).summary;
+    s.phantomPower = itemOf(kPhantomGroup, o.corrections.phantom).summary;
 }
 
 class Writer {
@@ -54,9 +50,8 @@ void writeHeader(const ConversionOptions& o, Conversion& c) {
     const std::string_view name = preset->name;
     if (name == "default/custom") {
         if (o.micInfo) {
-            static constexpr std::array<std::string_view, 3> prefixes = {"", ";", "*"};
             const Summary& s = c.summary;
-            w.line(prefixes[static_cast<std::size_t>(o.prefix)], " Vorlant ", id.MICname, " w/ ",
+            w.line(itemOf(kPrefixGroup, o.prefix).summary, " Vorlant ", id.MICname, " w/ ",
                    id.CAPname, "|", " sensitivity [mV]", mv, "|", s.fieldType, "|", s.protector, "|",
                    s.phantomPower);
         }
@@ -155,7 +150,7 @@ void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& 
                 freq = parseFloat(fields.freq);
                 magn = parseFloat(fields.magn);
             }
-            if (c.rows == 0) c.summary.phantomPower = phantomRowText(o.corrections.phantom);
+            if (c.rows == 0) c.summary.phantomPower = kPhantomRowTexts[static_cast<std::size_t>(o.corrections.phantom)];
             p = put(p, fields.freq);
             p = put(p, delim);
             const CorrectedMagnitude m = correctMagnitude(o.corrections, freq, magn);

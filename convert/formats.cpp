@@ -18,12 +18,6 @@ const FormatPreset* presetFor(std::string_view name) {
     return nullptr;
 }
 
-std::string_view delimiterName(FieldDelimiter d) {
-    static constexpr std::array<std::string_view, 4> names = {"SEMICOLON", "TAB", "SPACE",
-                                                              "DOUBLESPACE"};
-    return names[static_cast<std::size_t>(d)];
-}
-
 std::string_view delimiterText(FieldDelimiter d) {
     static constexpr std::array<std::string_view, 4> texts = {";", "\t", " ", "  "};
     return texts[static_cast<std::size_t>(d)];

@@ -28,8 +28,7 @@ struct FormatPreset {
 // The preset of a format name (exact, case-sensitive); nullptr for any other text.
 const FormatPreset* presetFor(std::string_view name);
 
-// Display texts of the option items, as the summary shows them.
-std::string_view delimiterName(FieldDelimiter d); // "SEMICOLON", "TAB", "SPACE", "DOUBLESPACE"
-std::string_view delimiterText(FieldDelimiter d); // ";", "\t", " ", "  "
+// The characters a delimiter item writes between fields: ";", "\t", " ", "  ".
+std::string_view delimiterText(FieldDelimiter d);
 
 } // namespace vxcf

@@ -96,18 +96,4 @@ CorrectedMagnitude correctMagnitude(const CorrectionChoice& choice, double freq,
     return {true, magnO};
 }
 
-const char* phantomShortText(PhantomLoad item) {
-    static constexpr std::array<const char*, 7> texts = {
-        "P48 6k8 oc", "P48 6k8 2k4", "P48 6k8 1k", "P48 6k8 680R",
-        "P48 6k8 330R", "P24 1k2 oc", "P12 k68 oc"};
-    return texts[static_cast<std::size_t>(item)];
-}
-
-const char* phantomRowText(PhantomLoad item) {
-    static constexpr std::array<const char*, 7> texts = {
-        "P48 6k8 open circuit", "P48 6k8 2k4", "P48 6k8 1k", "P48 6k8 680R",
-        "P48 6k8 330R", "P24 1k2 open circuit", "P12 680R open circuit"};
-    return texts[static_cast<std::size_t>(item)];
-}
-
 } // namespace vxcf

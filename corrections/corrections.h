@@ -30,9 +30,4 @@ struct CorrectedMagnitude {
 };
 CorrectedMagnitude correctMagnitude(const CorrectionChoice& choice, double freq, double magn);
 
-// Texts of the phantom-power summary: the short one written before the rows,
-// the long one written for every row.
-const char* phantomShortText(PhantomLoad item);
-const char* phantomRowText(PhantomLoad item);
-
 } // namespace vxcf

@@ -11,6 +11,7 @@
 
 #include "convert/converter.h"
 #include "convert/result_check.h"
+#include "convert/vocabulary.h"
 #include "corrections/corrections.h"
 #include "corrections/two_decimal.h"
 #include "xcf/checksum.h"
@@ -85,13 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view names[] = {"default/custom", "Arta", "frd-file", "RplusD",
                                       "RT-capture",     "Smaart", "arta"};
     for (std::size_t f = 0; f < std::size(names); ++f) {
-        vxcf::ConversionOptions o;
-        o.dataform = std::string(names[f]);
-        if (const vxcf::FormatPreset* p = vxcf::presetFor(names[f])) {
-            o.delimiter = p->delimiter;
-            o.decimal = p->decimal;
-            o.phase = p->phase;
-        }
+        vxcf::ConversionOptions o = vxcf::optionsForFormat(names[f]);
         if (a & 1) o.delimiter = vxcf::FieldDelimiter((a >> 1) % 4);
         if (a & 8) o.decimal = vxcf::DecimalSeparator((a >> 4) & 1);
         if (a & 32) o.phase = vxcf::PhaseHandling((a >> 6) % 3);

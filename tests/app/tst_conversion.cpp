@@ -9,7 +9,8 @@
 #include "app/radio_group.h"
 #include "app/text_view.h"
 #include "convert/converter.h"
-#include "corrections/corrections.h"
+#include "app/qt_text.h"
+#include "convert/vocabulary.h"
 #include "session.h"
 #include "xcf/text_lines.h"
 
@@ -148,7 +149,7 @@ class Conversion : public QObject {
         QVERIFY(expected.rows > 100);
         QCOMPARE(s.output(), QByteArray::fromStdString(expected.output));
         QCOMPARE(w.Label26->text(),
-                 QString::fromLatin1(vxcf::phantomRowText(options.corrections.phantom)));
+                 toQString(vxcf::kPhantomRowTexts[std::size_t(options.corrections.phantom)]));
         QCOMPARE(w.valueLabels.value("CALfac")->text(),
                  QString::fromStdString(expected.ident.CALfac));
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/converter.h"
+#include "convert/vocabulary.h"
 #include "xcf/error.h"
 #include "xcf/text_lines.h"
 #include "xcf_builder.h"
@@ -17,13 +18,7 @@ Conversion run(const XcfBuilder& b, const ConversionOptions& o) {
 }
 
 ConversionOptions preset(const char* format) {
-    ConversionOptions o;
-    o.dataform = format;
-    const FormatPreset* p = presetFor(format);
-    o.delimiter = p->delimiter;
-    o.decimal = p->decimal;
-    o.phase = p->phase;
-    return o;
+    return optionsForFormat(format);
 }
 
 XcfBuilder twoRows() {

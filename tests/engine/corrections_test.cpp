@@ -127,11 +127,3 @@ TEST(Corrections, PowersBeyondTheDoubleRangeOverflowOnlyWhenTheirTermsDo) {
     // f^5 overflows, the tiny coefficient brings the term back into range.
     EXPECT_NEAR(diffuseFieldPolynomial(1e62) / 8.05e289, 1.0, 1e-12);
 }
-
-TEST(Corrections, SummaryTexts) {
-    EXPECT_STREQ(phantomShortText(PhantomLoad::P48_6k8_OpenCircuit), "P48 6k8 oc");
-    EXPECT_STREQ(phantomRowText(PhantomLoad::P48_6k8_OpenCircuit), "P48 6k8 open circuit");
-    EXPECT_STREQ(phantomShortText(PhantomLoad::P12_k68_OpenCircuit), "P12 k68 oc");
-    EXPECT_STREQ(phantomRowText(PhantomLoad::P12_k68_OpenCircuit), "P12 680R open circuit");
-    EXPECT_STREQ(phantomRowText(PhantomLoad::P24_1k2_OpenCircuit), "P24 1k2 open circuit");
-}

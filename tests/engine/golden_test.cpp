@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "convert/converter.h"
+#include "convert/vocabulary.h"
 #include "xcf/text_lines.h"
 
 using namespace vxcf;
@@ -28,12 +29,10 @@ struct GoldenCase {
 };
 
 ConversionOptions optionsFor(const GoldenCase& c) {
-    ConversionOptions o;
-    o.dataform = c.format;
-    const FormatPreset* p = presetFor(c.format);
-    o.delimiter = c.delimiter < 0 ? p->delimiter : FieldDelimiter(c.delimiter);
-    o.decimal = c.decimal < 0 ? p->decimal : DecimalSeparator(c.decimal);
-    o.phase = c.phase < 0 ? p->phase : PhaseHandling(c.phase);
+    ConversionOptions o = optionsForFormat(c.format);
+    if (c.delimiter >= 0) o.delimiter = FieldDelimiter(c.delimiter);
+    if (c.decimal >= 0) o.decimal = DecimalSeparator(c.decimal);
+    if (c.phase >= 0) o.phase = PhaseHandling(c.phase);
     o.micInfo = c.micInfo;
     return o;
 }
