@@ -11,38 +11,6 @@
 
 namespace vxcf::cli {
 
-const char* const kHelpText =
-    R"(vorlantxcf-cli [options] FILE.xcf [FILE.xcf ...]
-  -f, --format NAME      default/custom (default), Arta, frd-file, RplusD, RT-capture, Smaart
-                         applies that format's preset of delimiter, decimal separator and phase, as choosing it in the window does
-  -o, --output PATH      the destination file (one input only); without -o and -O the result goes to standard output
-  -O, --output-dir DIR   one destination per input: DIR/<input name without .xcf>.txt
-      --delimiter semicolon|tab|space|doublespace     overrides the preset
-      --decimal comma|dot                             overrides the preset
-      --phase add|remove|zero                         overrides the preset
-      --field free|diffuse|trv60                      (default free)
-      --protector none|gx30                           (default none; gx30 with trv60 is refused, as in the window)
-      --phantom 0..6                                  the phantom-power load item (default 2, "P48 6k8 Rin 1k")
-      --micinfo                                       write the MICinfo line (default/custom only)
-      --prefix none|semicolon|asterisk                prefix of the MICinfo line (default semicolon)
-      --plot FILE.png|FILE.svg                        also draw the response (the file's and the converted magnitude over frequency) into this picture;
-                                                      with -O each input's picture goes beside its output instead: DIR/<input name without .xcf>.png
-                                                      (or .svg: only the extension of FILE counts); without -O, one input only
-      --info                                          print the file's identification values and its checksum state, convert nothing,
-                                                      then which reading programs take each format
-  -q, --quiet                                         no warnings about what reading programs may trip on in the result
-      --strict                                        such a warning is an error of that file: status 1, nothing written, no picture
-  -h, --help, --version
-
-Phantom-power items: 0 "P48 6k8 open circuit", 1 "P48 6k8 Rin 2k4", 2 "P48 6k8 Rin 1k",
-3 "P48 6k8 Rin 680R", 4 "P48 6k8 Rin 330R", 5 "P24 1k2 open circuit", 6 "P12 k68 open circuit".
-Format names and option values may be written in any case.
-
-Warnings go to standard error as "FILE: warning: ..."; they do not change the exit status.
-Exit status: 0 all converted; 1 a file could not be read, converted or written (or warned, with --strict);
-2 usage error; 3 checksum mismatch. With several inputs the highest status.
-)";
-
 namespace {
 
 char lower(char c) {
@@ -84,53 +52,6 @@ bool lookup(const OptionGroup& group, std::string_view value, T& out, std::strin
     return false;
 }
 
-enum class Opt {
-    Format,
-    Output,
-    OutputDir,
-    Delimiter,
-    Decimal,
-    Phase,
-    Field,
-    Protector,
-    Phantom,
-    MicInfo,
-    Prefix,
-    Plot,
-    Info,
-    Quiet,
-    Strict,
-    Help,
-    Version
-};
-
-struct OptionDef {
-    char shortName; // 0 when none
-    std::string_view longName;
-    bool takesValue;
-    Opt id;
-};
-
-constexpr std::array<OptionDef, 17> kOptions{{
-    {'f', "format", true, Opt::Format},
-    {'o', "output", true, Opt::Output},
-    {'O', "output-dir", true, Opt::OutputDir},
-    {0, "delimiter", true, Opt::Delimiter},
-    {0, "decimal", true, Opt::Decimal},
-    {0, "phase", true, Opt::Phase},
-    {0, "field", true, Opt::Field},
-    {0, "protector", true, Opt::Protector},
-    {0, "phantom", true, Opt::Phantom},
-    {0, "micinfo", false, Opt::MicInfo},
-    {0, "prefix", true, Opt::Prefix},
-    {0, "plot", true, Opt::Plot},
-    {0, "info", false, Opt::Info},
-    {'q', "quiet", false, Opt::Quiet},
-    {0, "strict", false, Opt::Strict},
-    {'h', "help", false, Opt::Help},
-    {0, "version", false, Opt::Version},
-}};
-
 std::string quoted(std::string_view s) {
     return "'" + std::string(s) + "'";
 }
@@ -151,7 +72,304 @@ template <typename T> std::string wordFor(const OptionGroup& group, T item) {
     return std::string(itemOf(group, item).word);
 }
 
+// What the arguments say, before the cross-checks and the format's preset.
+struct Reading {
+    explicit Reading(Options& options) : o(options) {}
+    Options& o;
+    std::string_view format = kFormatNames[0];
+    std::optional<FieldDelimiter> delimiter; // overrides of the preset
+    std::optional<DecimalSeparator> decimal;
+    std::optional<PhaseHandling> phase;
+    bool info = false;
+    bool stop = false; // --help or --version: the rest is not read
+    std::string error;
+};
+
+// Takes the option's value (empty for an option without one); sets
+// `error` when the value is wrong.
+using Handler = void (*)(Reading& r, std::string_view value);
+
+template <typename T> void pick(Reading& r, const OptionGroup& group, std::string_view v, T& out) {
+    lookup(group, v, out, r.error);
+}
+template <typename T>
+void pick(Reading& r, const OptionGroup& group, std::string_view v, std::optional<T>& out) {
+    T item{};
+    if (lookup(group, v, item, r.error)) out = item;
+}
+
+struct OptionDef {
+    char shortName;             // 0 when none
+    std::string_view longName;  // --<longName>
+    std::string_view valueName; // empty: the option takes no value
+    const OptionGroup* words;   // the values' words, when they come from the vocabulary
+    Handler handle;
+    std::string_view help;      // for --help; wrapped to the terminal's 80 columns
+};
+
+// Every option, in the order --help lists them. Adding an option is one row.
+constexpr std::array kOptions{
+    OptionDef{'f', "format", "NAME", nullptr,
+              [](Reading& r, std::string_view v) {
+                  if (auto exact = canonicalFormatName(v)) r.format = *exact;
+                  else r.error = unknownValue("format", v, kFormatNames);
+              },
+              "default/custom (default), Arta, frd-file, RplusD, RT-capture, Smaart; applies "
+              "that format's preset of delimiter, decimal separator and phase, as choosing it "
+              "in the window does"},
+    OptionDef{'o', "output", "PATH", nullptr,
+              [](Reading& r, std::string_view v) { r.o.output = std::string(v); },
+              "the destination file (one input only); without -o and -O the result goes to "
+              "standard output"},
+    OptionDef{'O', "output-dir", "DIR", nullptr,
+              [](Reading& r, std::string_view v) { r.o.outputDir = std::string(v); },
+              "one destination per input: DIR/<input name without .xcf>.txt"},
+    OptionDef{0, "delimiter", "", &kDelimiterGroup,
+              [](Reading& r, std::string_view v) { pick(r, kDelimiterGroup, v, r.delimiter); },
+              "overrides the preset"},
+    OptionDef{0, "decimal", "", &kDecimalGroup,
+              [](Reading& r, std::string_view v) { pick(r, kDecimalGroup, v, r.decimal); },
+              "overrides the preset"},
+    OptionDef{0, "phase", "", &kPhaseGroup,
+              [](Reading& r, std::string_view v) { pick(r, kPhaseGroup, v, r.phase); },
+              "overrides the preset"},
+    OptionDef{0, "field", "", &kFieldGroup,
+              [](Reading& r, std::string_view v) {
+                  pick(r, kFieldGroup, v, r.o.conversion.corrections.field);
+              },
+              "(default free)"},
+    OptionDef{0, "protector", "", &kProtectorGroup,
+              [](Reading& r, std::string_view v) {
+                  pick(r, kProtectorGroup, v, r.o.conversion.corrections.protector);
+              },
+              "(default none; gx30 with trv60 is refused, as in the window)"},
+    OptionDef{0, "phantom", "0..6", &kPhantomGroup,
+              [](Reading& r, std::string_view v) {
+                  pick(r, kPhantomGroup, v, r.o.conversion.corrections.phantom);
+              },
+              "the phantom-power load item, as listed below (default 2)"},
+    OptionDef{0, "micinfo", "", nullptr,
+              [](Reading& r, std::string_view) { r.o.conversion.micInfo = true; },
+              "write the MICinfo line (default/custom only)"},
+    OptionDef{0, "prefix", "", &kPrefixGroup,
+              [](Reading& r, std::string_view v) { pick(r, kPrefixGroup, v, r.o.conversion.prefix); },
+              "prefix of the MICinfo line (default semicolon)"},
+    OptionDef{0, "plot", "FILE.png|FILE.svg", nullptr,
+              [](Reading& r, std::string_view v) {
+                  if (endsWithIgnoreCase(v, ".png") || endsWithIgnoreCase(v, ".svg"))
+                      r.o.plot = std::string(v);
+                  else
+                      r.error = "--plot needs a picture file ending in .png or .svg, not " +
+                                quoted(v);
+              },
+              "also draw the response (the file's and the converted magnitude over frequency) "
+              "into this picture; with -O each input's picture goes beside its output instead: "
+              "DIR/<input name without .xcf>.png (or .svg: only the extension of FILE counts); "
+              "without -O, one input only"},
+    OptionDef{0, "info", "", nullptr, [](Reading& r, std::string_view) { r.info = true; },
+              "print the file's identification values and its checksum state, convert nothing, "
+              "then which reading programs take each format"},
+    OptionDef{'q', "quiet", "", nullptr, [](Reading& r, std::string_view) { r.o.quiet = true; },
+              "no warnings about what reading programs may trip on in the result"},
+    OptionDef{0, "strict", "", nullptr, [](Reading& r, std::string_view) { r.o.strict = true; },
+              "such a warning is an error of that file: status 1, nothing written, no picture"},
+    OptionDef{'h', "help", "", nullptr,
+              [](Reading& r, std::string_view) {
+                  r.o.mode = Mode::Help;
+                  r.stop = true;
+              },
+              "show this text"},
+    OptionDef{0, "version", "", nullptr,
+              [](Reading& r, std::string_view) {
+                  r.o.mode = Mode::Version;
+                  r.stop = true;
+              },
+              "show the program's version"},
+};
+
+bool takesValue(const OptionDef& def) {
+    return !def.valueName.empty() || def.words;
+}
+
+// One argument that starts an option: which option, any value written into
+// the same argument ("--format=Arta", "-fArta") and the option as the user
+// wrote it, for messages. `def` is null for an unknown option.
+struct Token {
+    const OptionDef* def = nullptr;
+    std::optional<std::string_view> attached;
+    std::string_view shown;
+};
+
+Token tokenise(std::string_view arg) {
+    Token t;
+    if (arg[1] == '-') {
+        std::string_view name = arg.substr(2);
+        if (auto eq = name.find('='); eq != std::string_view::npos) {
+            t.attached = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        t.shown = arg.substr(0, 2 + name.size());
+        for (const auto& s : kOptions)
+            if (s.longName == name) t.def = &s;
+        return t;
+    }
+    t.shown = arg.substr(0, 2);
+    for (const auto& s : kOptions)
+        if (s.shortName == arg[1]) t.def = &s;
+    if (t.def && arg.size() > 2) {
+        if (!takesValue(*t.def))
+            t.def = nullptr; // "-hx": no such option
+        else
+            t.attached = arg.substr(2);
+    }
+    if (!t.def) t.shown = arg;
+    return t;
+}
+
+// Reads every argument into `r`, up to the first error or --help/--version.
+void readArguments(const std::vector<std::string_view>& args, Reading& r) {
+    bool endOfOptions = false;
+    for (std::size_t i = 0; i < args.size() && r.error.empty() && !r.stop; ++i) {
+        const std::string_view arg = args[i];
+        if (endOfOptions || arg.size() < 2 || arg[0] != '-') {
+            r.o.inputs.emplace_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            endOfOptions = true;
+            continue;
+        }
+        const Token t = tokenise(arg);
+        if (!t.def) {
+            r.error = "unknown option " + quoted(t.shown);
+            return;
+        }
+        std::string_view value;
+        if (takesValue(*t.def)) {
+            if (t.attached) {
+                value = *t.attached;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                r.error = "option " + quoted(t.shown) + " needs a value";
+                return;
+            }
+        } else if (t.attached) {
+            r.error = "option " + quoted(t.shown) + " takes no value";
+            return;
+        }
+        t.def->handle(r, value);
+    }
+}
+
+// The combinations the options cannot make; the first one found, or empty.
+std::string crossCheck(const Reading& r) {
+    const Options& o = r.o;
+    if (o.inputs.empty()) return "no input file";
+    if (o.conversion.micInfo && r.format != kFormatNames[0])
+        return "--micinfo needs the format default/custom, not " + std::string(r.format);
+    if (o.conversion.corrections.protector == Protector::Gx30 &&
+        o.conversion.corrections.field == FieldType::Trv60)
+        return "--protector gx30 cannot be combined with --field trv60";
+    if (o.output && o.outputDir) return "-o and -O cannot be used together";
+    if (r.info && (o.output || o.outputDir)) return "--info writes no file: it takes no -o or -O";
+    if (r.info && o.plot) return "--info draws nothing: it takes no --plot";
+    if (o.plot && !o.outputDir && o.inputs.size() > 1)
+        return "--plot takes one input file; use -O DIR for several";
+    if (o.output && o.inputs.size() > 1) return "-o takes one input file; use -O DIR for several";
+    if (o.outputDir) {
+        std::set<std::string> seen;
+        for (const auto& input : o.inputs) {
+            std::string dest = outputPathInDir(*o.outputDir, input);
+            if (!seen.insert(dest).second) return "two inputs would both be written to " + dest;
+        }
+    }
+    return {};
+}
+
+// The format's preset, then the explicit overrides.
+void applyPreset(const Reading& r, ConversionOptions& c) {
+    c.dataform = std::string(r.format);
+    if (const FormatPreset* preset = presetFor(r.format)) {
+        c.delimiter = preset->delimiter;
+        c.decimal = preset->decimal;
+        c.phase = preset->phase;
+    }
+    if (r.delimiter) c.delimiter = *r.delimiter;
+    if (r.decimal) c.decimal = *r.decimal;
+    if (r.phase) c.phase = *r.phase;
+}
+
+constexpr std::size_t kHelpWidth = 80;
+constexpr std::size_t kHelpColumn = 28; // where the descriptions start
+
+// Appends `text` word by word, starting at `column` of a line `used` wide,
+// breaking before the width is passed.
+void appendWrapped(std::string& out, std::string_view text, std::size_t column, std::size_t used) {
+    std::size_t width = used;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        const std::string_view word = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (width > column && width + 1 + word.size() > kHelpWidth) {
+            out += "\n" + std::string(column, ' ');
+            width = column;
+        } else if (width > column) {
+            out += ' ';
+            ++width;
+        } else {
+            out.append(column - width, ' ');
+            width = column;
+        }
+        out += word;
+        width += word.size();
+    }
+    out += '\n';
+}
+
+std::string joinedWords(const OptionGroup& group, std::string_view between) {
+    std::string text;
+    for (const OptionItem& item : group.items) {
+        if (!text.empty()) text += between;
+        text += item.word;
+    }
+    return text;
+}
+
+std::string makeHelpText() {
+    std::string text = std::string(kProgram) + " [options] FILE.xcf [FILE.xcf ...]\n";
+    for (const OptionDef& def : kOptions) {
+        std::string usage = def.shortName ? std::string("  -") + def.shortName + ", " : "      ";
+        usage += "--" + std::string(def.longName);
+        if (!def.valueName.empty()) usage += " " + std::string(def.valueName);
+        else if (def.words) usage += " " + joinedWords(*def.words, "|");
+        if (usage.size() + 1 >= kHelpColumn) {
+            text += usage + "\n";
+            appendWrapped(text, def.help, kHelpColumn, 0);
+        } else {
+            text += usage;
+            appendWrapped(text, def.help, kHelpColumn, usage.size());
+        }
+    }
+    text += "\nPhantom-power items:\n";
+    for (const OptionItem& item : kPhantomItems)
+        text += "  " + std::string(item.word) + " \"" + std::string(item.caption) + "\"\n";
+    text += "\nFormat names and option values may be written in any case.\n"
+            "\n"
+            "Warnings go to standard error as \"FILE: warning: ...\"; they do not change the\n"
+            "exit status.\n"
+            "Exit status: 0 all converted; 1 a file could not be read, converted or written\n"
+            "(or warned, with --strict); 2 usage error; 3 checksum mismatch. With several\n"
+            "inputs the highest status.\n";
+    return text;
+}
+
 } // namespace
+
+const std::string& helpText() {
+    static const std::string text = makeHelpText();
+    return text;
+}
 
 std::optional<std::string_view> canonicalFormatName(std::string_view name) {
     for (std::string_view exact : kFormatNames)
@@ -194,188 +412,15 @@ ParseResult parseArgs(int argc, const char* const* argv) {
 
 ParseResult parseArgs(const std::vector<std::string_view>& args) {
     ParseResult result;
-    Options& o = result.options;
-    std::string& error = result.error;
-
-    std::string_view format = kFormatNames[0];
-    std::optional<FieldDelimiter> delimiter;
-    std::optional<DecimalSeparator> decimal;
-    std::optional<PhaseHandling> phase;
-    bool info = false;
-    bool endOfOptions = false;
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (endOfOptions || arg.size() < 2 || arg[0] != '-') {
-            o.inputs.emplace_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            endOfOptions = true;
-            continue;
-        }
-
-        // Find the option and any value written into the same argument
-        // ("--format=Arta", "-fArta").
-        const OptionDef* def = nullptr;
-        std::optional<std::string_view> attached;
-        std::string_view shown; // the option as the user wrote it, for messages
-        if (arg[1] == '-') {
-            std::string_view name = arg.substr(2);
-            if (auto eq = name.find('='); eq != std::string_view::npos) {
-                attached = name.substr(eq + 1);
-                name = name.substr(0, eq);
-            }
-            shown = arg.substr(0, 2 + name.size());
-            for (const auto& s : kOptions)
-                if (s.longName == name) def = &s;
-        } else {
-            shown = arg.substr(0, 2);
-            for (const auto& s : kOptions)
-                if (s.shortName == arg[1]) def = &s;
-            if (def && arg.size() > 2) {
-                if (!def->takesValue)
-                    def = nullptr; // "-hx": no such option
-                else
-                    attached = arg.substr(2);
-            }
-            if (!def) shown = arg;
-        }
-        if (!def) {
-            error = "unknown option " + quoted(shown);
-            return result;
-        }
-
-        std::string_view value;
-        if (def->takesValue) {
-            if (attached) {
-                value = *attached;
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
-                error = "option " + quoted(shown) + " needs a value";
-                return result;
-            }
-        } else if (attached) {
-            error = "option " + quoted(shown) + " takes no value";
-            return result;
-        }
-
-        bool good = true;
-        switch (def->id) {
-        case Opt::Format:
-            if (auto exact = canonicalFormatName(value)) {
-                format = *exact;
-            } else {
-                error = unknownValue("format", value, kFormatNames);
-                good = false;
-            }
-            break;
-        case Opt::Output:
-            o.output = std::string(value);
-            break;
-        case Opt::OutputDir:
-            o.outputDir = std::string(value);
-            break;
-        case Opt::Delimiter: {
-            FieldDelimiter d{};
-            if ((good = lookup(kDelimiterGroup, value, d, error))) delimiter = d;
-            break;
-        }
-        case Opt::Decimal: {
-            DecimalSeparator d{};
-            if ((good = lookup(kDecimalGroup, value, d, error))) decimal = d;
-            break;
-        }
-        case Opt::Phase: {
-            PhaseHandling p{};
-            if ((good = lookup(kPhaseGroup, value, p, error))) phase = p;
-            break;
-        }
-        case Opt::Field:
-            good = lookup(kFieldGroup, value, o.conversion.corrections.field, error);
-            break;
-        case Opt::Protector:
-            good =
-                lookup(kProtectorGroup, value, o.conversion.corrections.protector, error);
-            break;
-        case Opt::Phantom:
-            good = lookup(kPhantomGroup, value, o.conversion.corrections.phantom,
-                          error);
-            break;
-        case Opt::MicInfo:
-            o.conversion.micInfo = true;
-            break;
-        case Opt::Prefix:
-            good = lookup(kPrefixGroup, value, o.conversion.prefix, error);
-            break;
-        case Opt::Plot:
-            if (endsWithIgnoreCase(value, ".png") || endsWithIgnoreCase(value, ".svg")) {
-                o.plot = std::string(value);
-            } else {
-                error = "--plot needs a picture file ending in .png or .svg, not " + quoted(value);
-                good = false;
-            }
-            break;
-        case Opt::Info:
-            info = true;
-            break;
-        case Opt::Quiet:
-            o.quiet = true;
-            break;
-        case Opt::Strict:
-            o.strict = true;
-            break;
-        case Opt::Help:
-            o.mode = Mode::Help;
-            return result;
-        case Opt::Version:
-            o.mode = Mode::Version;
-            return result;
-        }
-        if (!good) return result;
+    Reading r(result.options);
+    readArguments(args, r);
+    if (r.stop || !r.error.empty()) {
+        result.error = std::move(r.error);
+        return result;
     }
-
-    o.mode = info ? Mode::Info : Mode::Convert;
-    if (o.inputs.empty()) {
-        error = "no input file";
-    } else if (o.conversion.micInfo && format != kFormatNames[0]) {
-        error = "--micinfo needs the format default/custom, not " + std::string(format);
-    } else if (o.conversion.corrections.protector == Protector::Gx30 &&
-               o.conversion.corrections.field == FieldType::Trv60) {
-        error = "--protector gx30 cannot be combined with --field trv60";
-    } else if (o.output && o.outputDir) {
-        error = "-o and -O cannot be used together";
-    } else if (info && (o.output || o.outputDir)) {
-        error = "--info writes no file: it takes no -o or -O";
-    } else if (info && o.plot) {
-        error = "--info draws nothing: it takes no --plot";
-    } else if (o.plot && !o.outputDir && o.inputs.size() > 1) {
-        error = "--plot takes one input file; use -O DIR for several";
-    } else if (o.output && o.inputs.size() > 1) {
-        error = "-o takes one input file; use -O DIR for several";
-    } else if (o.outputDir) {
-        std::set<std::string> seen;
-        for (const auto& input : o.inputs) {
-            std::string dest = outputPathInDir(*o.outputDir, input);
-            if (!seen.insert(dest).second) {
-                error = "two inputs would both be written to " + dest;
-                break;
-            }
-        }
-    }
-    if (!error.empty()) return result;
-
-    // The format's preset, then the explicit overrides.
-    o.conversion.dataform = std::string(format);
-    if (const FormatPreset* preset = presetFor(format)) {
-        o.conversion.delimiter = preset->delimiter;
-        o.conversion.decimal = preset->decimal;
-        o.conversion.phase = preset->phase;
-    }
-    if (delimiter) o.conversion.delimiter = *delimiter;
-    if (decimal) o.conversion.decimal = *decimal;
-    if (phase) o.conversion.phase = *phase;
+    result.options.mode = r.info ? Mode::Info : Mode::Convert;
+    result.error = crossCheck(r);
+    if (result.ok()) applyPreset(r, result.options.conversion);
     return result;
 }
 

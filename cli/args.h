@@ -60,6 +60,6 @@ std::vector<std::string> conversionArgs(const ConversionOptions& conversion);
 
 inline constexpr std::string_view kProgram = "vorlantxcf-cli";
 inline constexpr std::string_view kVersion = "0.98";
-extern const char* const kHelpText; // the text of --help
+const std::string& helpText(); // the text of --help, within 80 columns
 
 } // namespace vxcf::cli

@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
     const Options& options = parsed.options;
     if (options.mode == Mode::Help || options.mode == Mode::Version) {
         const std::string text = options.mode == Mode::Help
-                                     ? std::string(kHelpText)
+                                     ? helpText()
                                      : std::string(kProgram) + " " + std::string(kVersion) + "\n";
         try {
             writeOut(text);

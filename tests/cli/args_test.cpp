@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/args.h"
+#include "convert/vocabulary.h"
 
 namespace {
 
@@ -237,6 +238,18 @@ TEST(CliArgs, ConversionArgsReadBackTheSame) {
         ASSERT_TRUE(second.ok()) << second.error;
         EXPECT_EQ(describe(second.options), describe(first.options)) << joined(args);
     }
+}
+
+// --help fits a terminal of 80 columns and names every option value.
+TEST(CliArgs, HelpText) {
+    const std::string& help = helpText();
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
+    for (const OptionGroup& group : kOptionGroups)
+        for (const OptionItem& item : group.items)
+            EXPECT_NE(help.find(item.word), std::string::npos) << item.word;
+    EXPECT_NE(help.find("6 \"P12 k68 open circuit\""), std::string::npos);
 }
 
 } // namespace
