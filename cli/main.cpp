@@ -169,6 +169,7 @@ int infoOne(const std::string& file, bool first) {
 } // namespace
 
 int main(int argc, char** argv) {
+    rememberProgramPath(argv[0]);
     const ParseResult parsed = parseArgs(argc, argv);
     if (!parsed.ok()) {
         writeErr(std::string(kProgram) + ": " + parsed.error + "\nTry '" + std::string(kProgram) +

@@ -17,4 +17,8 @@ inline constexpr const char* kPlotProgram = "vorlantxcf-plot";
 void drawPicture(const ConversionOptions& conversion, const std::string& input,
                  const std::string& picture);
 
+// Where this program was started from (argv[0]): how the helper is found
+// where the system does not name the running executable itself.
+void rememberProgramPath(const char* argv0);
+
 } // namespace vxcf::cli
