@@ -11,7 +11,7 @@
 
 #include "app/plot_picture.h"
 #include "app/response_plot.h"
-#include "cli/args.h"
+#include "cmdline/args.h"
 #include "convert/converter.h"
 #include "xcf/error.h"
 #include "xcf/text_lines.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/args.h"
 #include "cli/file_io.h"
 #include "cli/picture.h"
 #include "cli/result_report.h"
+#include "cmdline/args.h"
 #include "convert/atomic_file.h"
 #include "convert/converter.h"
 #include "convert/result_check.h"

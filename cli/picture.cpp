@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/args.h"
+#include "cmdline/args.h"
 #include "xcf/error.h"
 
 #if defined(__unix__) || defined(__APPLE__)

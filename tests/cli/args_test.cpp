@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/args.h"
+#include "cmdline/args.h"
 #include "convert/vocabulary.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// The command line of vorlantxcf-cli, read into a plain struct. Nothing here
-// touches a file or a stream, so every case can be tested directly.
+// The command line of vorlantxcf-cli, read into a plain struct; the picture
+// writer vorlantxcf-plot reads the same options. Nothing here touches a file
+// or a stream, so every case can be tested directly.
 #include <optional>
 #include <string>
 #include <string_view>
