@@ -43,7 +43,6 @@ QString viewText(const std::string& output) {
 void TOutputFileFormat::showConversion(const vxcf::Conversion& conversion) {
     // A run stopped by a missing section marker changes nothing on the window.
     if (!conversion.identified) return;
-    sectionIndex = conversion.index;
     for (const vxcf::IdentificationField& field : vxcf::identificationFields())
         valueLabels.value(QLatin1String(field.name))
             ->setText(toQString(conversion.ident.*field.value));

@@ -50,7 +50,7 @@ struct RowPlace {
     int y, caption, value, valueWidth, unit, unitWidth, height;
 };
 
-void addValueRow(TOutputFileFormat& w, QWidget* box, const char* name, const RowPlace& at,
+void addValueRow(WindowControls& w, QWidget* box, const char* name, const RowPlace& at,
                  const QString& start) {
     const vxcf::IdentificationField& field = identificationField(name);
     addLabel(box, {at.caption, at.y, at.value - at.caption - 4, at.height},
@@ -63,7 +63,7 @@ void addValueRow(TOutputFileFormat& w, QWidget* box, const char* name, const Row
 }
 
 // One row per value, top to bottom; `initial` gives a value label's start text.
-void addRows(TOutputFileFormat& w, QGroupBox* box, const Group& group,
+void addRows(WindowControls& w, QGroupBox* box, const Group& group,
              QString (*initial)(std::string_view)) {
     const Columns& c = group.columns;
     const int right = group.bounds.width() - 6;
@@ -95,7 +95,7 @@ TextView* addTextView(QWidget* page, const QRect& bounds, const QString& name) {
     return view;
 }
 
-void buildFileView(TOutputFileFormat& w) {
+void buildFileView(WindowControls& w) {
     QWidget* page = w.FILEview = addPage(w, "FILEview");
     const Group file{"GroupBox1", "FILE", {8, 12, 512, 43}, {}, {}};
     QGroupBox* box = addGroupBox(page, file);
@@ -117,17 +117,17 @@ void buildFileView(TOutputFileFormat& w) {
 // the values, and the one value shown in a font of its own.
 struct ValuePage {
     const char* name;
-    QWidget* TOutputFileFormat::*page;
+    QWidget* WindowControls::*page;
     std::initializer_list<Group> groups;
     QString (*initial)(std::string_view);
     const char* ownFontValue;
     QFont ownFont;
 };
 
-void buildValuePages(TOutputFileFormat& w) {
+void buildValuePages(WindowControls& w) {
     const ValuePage pages[] = {
         {"micIDENT",
-         &TOutputFileFormat::micIDENT,
+         &WindowControls::micIDENT,
          {{"IDENTIFICATION",
            "IDENTIFICATION",
            {8, 0, 248, 138},
@@ -143,7 +143,7 @@ void buildValuePages(TOutputFileFormat& w) {
          "CALgps",
          windowFont(QStringLiteral("Arial Narrow"), 11)},
         {"micCAPSULE",
-         &TOutputFileFormat::micCAPSULE,
+         &WindowControls::micCAPSULE,
          {{"GroupBox2",
            "CAPSULE",
            {8, 16, 248, 120},
@@ -173,7 +173,7 @@ void buildValuePages(TOutputFileFormat& w) {
 
 } // namespace
 
-void buildDataPages(TOutputFileFormat& w) {
+void buildDataPages(WindowControls& w) {
     buildFileView(w);
     buildValuePages(w);
 }

@@ -34,7 +34,7 @@ RadioGroup* addGroup(QWidget* page, const QRect& bounds, const QString& name,
     return group;
 }
 
-void buildCalFileFormat(TOutputFileFormat& w) {
+void buildCalFileFormat(WindowControls& w) {
     QWidget* page = w.CalFileFormat = addPage(w, "CalFileFormat");
 
     // Wider than its designed 209 px: the heading sizes itself to its text.
@@ -73,7 +73,7 @@ void buildCalFileFormat(TOutputFileFormat& w) {
         {264, 200, 217, 57}, QStringLiteral("PREFIX"));
 }
 
-void buildCalCorrection(TOutputFileFormat& w) {
+void buildCalCorrection(WindowControls& w) {
     QWidget* page = w.CalCorrection = addPage(w, "CalCorrection");
     w.FrequencyResponse = addGroup(page, {40, 24, 184, 113}, QStringLiteral("FrequencyResponse"),
                                    QStringLiteral("FrequencyResponse"),
@@ -89,7 +89,7 @@ void buildCalCorrection(TOutputFileFormat& w) {
 
 } // namespace
 
-void buildOptionPages(TOutputFileFormat& w) {
+void buildOptionPages(WindowControls& w) {
     buildCalFileFormat(w);
     buildCalCorrection(w);
 }

@@ -1,8 +1,20 @@
 #pragma once
 // The one window of the program: three steps (load the XCF file, choose the
 // destination, convert and save), the options of the target layout and the
-// corrections, and the file's data. Controls are public and carry their
-// names as objectName, so tests and the layout builder reach them directly.
+// corrections, and the file's data. Its controls are private; each carries
+// its name as objectName, which is how tests and tools find it.
+//
+// Where the handlers are:
+//   vorlantcfc.cpp       construction, FormCreate, connectHandlers
+//   workflow.cpp         buSpecSourceClick, openSourceFile, buDestClick,
+//                        buDoLoadCopySaveClick, buQuitClick, HELPBoxChange
+//   conversion_view.cpp  conversionOptions, showConversion (after CONVERT)
+//   presets.cpp          DataFormatChange (a format's preset)
+//   option_handlers.cpp  FrequencyResponseClick, ProtectorClick, MICinfoChange
+//   file_drop.cpp        dragEnterEvent, dropEvent, eventFilter
+//   result_warnings.cpp  buildWarnings, showWarnings (warnings about the saved file)
+//   window_layout.cpp, pages_options.cpp, pages_data.cpp: the controls
+//                        themselves (buildWindow)
 #include <functional>
 
 #include <QHash>
@@ -10,7 +22,6 @@
 #include <QWidget>
 
 #include "app/error_guard.h"
-#include "xcf/sections.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,26 +33,31 @@ class QTabWidget;
 
 namespace vxcf {
 class TextLines;
+struct ResultCheck;
 struct Conversion;
 struct ConversionOptions;
 } // namespace vxcf
+
+class TOutputFileFormat;
 
 namespace vorlant {
 class Interaction;
 class RadioGroup;
 class ResponsePlot;
 class TextView;
+void buildWindow(TOutputFileFormat& w);                                    // app/window_layout.cpp
+void buildWarnings(TOutputFileFormat& w);                                  // app/result_warnings.cpp
+void showWarnings(TOutputFileFormat& w, const vxcf::ResultCheck& check); // app/result_warnings.cpp
 } // namespace vorlant
 
-class TOutputFileFormat : public QWidget {
-    Q_OBJECT
-  public:
-    explicit TOutputFileFormat(vorlant::Interaction& interaction, QWidget* parent = nullptr);
+namespace vorlant {
 
+// The controls of the window, by the names they carry as objectName. The
+// window holds them privately; buildWindow() creates them.
+struct WindowControls {
     // Header
     QLabel* Image1 = nullptr;
     QLabel* laInst1 = nullptr;
-    QLabel* Label64 = nullptr;
     QLabel* Label65 = nullptr;
 
     // Pages
@@ -55,20 +71,20 @@ class TOutputFileFormat : public QWidget {
 
     // Page CalFileFormat
     QComboBox* DataFormat = nullptr;
-    vorlant::RadioGroup* FieldDelimiter = nullptr;
-    vorlant::RadioGroup* DecimalSep = nullptr;
-    vorlant::RadioGroup* PhaseResponse = nullptr;
+    RadioGroup* FieldDelimiter = nullptr;
+    RadioGroup* DecimalSep = nullptr;
+    RadioGroup* PhaseResponse = nullptr;
     QCheckBox* MICinfo = nullptr;
-    vorlant::RadioGroup* PREFIX = nullptr;
+    RadioGroup* PREFIX = nullptr;
 
     // Page CalCorrection
-    vorlant::RadioGroup* FrequencyResponse = nullptr;
-    vorlant::RadioGroup* Protector = nullptr;
-    vorlant::RadioGroup* PhantomPowerCorr = nullptr;
+    RadioGroup* FrequencyResponse = nullptr;
+    RadioGroup* Protector = nullptr;
+    RadioGroup* PhantomPowerCorr = nullptr;
 
     // Page FILEview
-    vorlant::TextView* meSource = nullptr;
-    vorlant::TextView* meDest = nullptr;
+    TextView* meSource = nullptr;
+    TextView* meDest = nullptr;
 
     // Button panel
     QWidget* Panel2 = nullptr;
@@ -94,7 +110,7 @@ class TOutputFileFormat : public QWidget {
     QLabel* laDest = nullptr;
 
     // Page PLOT
-    vorlant::ResponsePlot* responsePlot = nullptr;
+    ResponsePlot* responsePlot = nullptr;
 
     // Warnings about the saved file: a mark in the header band, the list on page PLOT
     QPushButton* buWarnings = nullptr;
@@ -102,14 +118,21 @@ class TOutputFileFormat : public QWidget {
 
     // The identification value labels (VERSION, CHECK, MICname, ...), by name.
     QHash<QString, QLabel*> valueLabels;
+};
 
-    // State
+} // namespace vorlant
+
+class TOutputFileFormat : public QWidget, private vorlant::WindowControls {
+    Q_OBJECT
+  public:
+    explicit TOutputFileFormat(vorlant::Interaction& interaction, QWidget* parent = nullptr);
+
+    // State. Public for reading: the tests check the workflow flags.
     QString sPathNNameSource;
     QString sPathNNameDest;
     bool boSpecdSource = false;
     bool boSpecdDest = false;
     QString dataform;
-    vxcf::SectionIndex sectionIndex;
 
     // Handlers
     void FormCreate();
@@ -135,6 +158,11 @@ class TOutputFileFormat : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The builders and the warnings fill in and show the private controls.
+    friend void vorlant::buildWindow(TOutputFileFormat& w);
+    friend void vorlant::buildWarnings(TOutputFileFormat& w);
+    friend void vorlant::showWarnings(TOutputFileFormat& w, const vxcf::ResultCheck& check);
+
     // The load step; `choose` gives the file's path, empty for none.
     void loadSource(const std::function<QString()>& choose);
     void acceptFileDrops();

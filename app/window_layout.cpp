@@ -18,20 +18,20 @@
 namespace vorlant {
 namespace {
 
-void buildHeader(TOutputFileFormat& w) {
-    w.Image1 = addLabel(&w, {8, 16, 304, 79}, {}, QStringLiteral("Image1"));
+void buildHeader(QWidget& form, WindowControls& w) {
+    w.Image1 = addLabel(&form, {8, 16, 304, 79}, {}, QStringLiteral("Image1"));
     w.Image1->setPixmap(QPixmap(QStringLiteral(":/vorlant/logo.png")));
 
-    w.laInst1 = addLabel(&w, {18, 104, 255, 18},
+    w.laInst1 = addLabel(&form, {18, 104, 255, 18},
                          QStringLiteral("Vorlant Microphone XCF calibration file converter"),
                          QStringLiteral("laInst1"));
     w.laInst1->setFont(windowFont(QStringLiteral("Calibri"), 11));
     setTextColor(w.laInst1, Qt::black);
 
-    addLabel(&w, {328, 24, 136, 18}, QStringLiteral("Calibration file status :"),
+    addLabel(&form, {328, 24, 136, 18}, QStringLiteral("Calibration file status :"),
              QStringLiteral("Label64"));
     w.Label65 =
-        addLabel(&w, {467, 24, 90, 18}, QStringLiteral("PRECHECK"), QStringLiteral("Label65"));
+        addLabel(&form, {467, 24, 90, 18}, QStringLiteral("PRECHECK"), QStringLiteral("Label65"));
     w.Label65->setFont(windowFont({}, 0, true));
     setTextColor(w.Label65, Qt::red);
 }
@@ -43,8 +43,8 @@ QPushButton* addButton(QWidget* panel, const QRect& bounds, const QString& capti
     return button;
 }
 
-void buildButtonPanel(TOutputFileFormat& w) {
-    w.Panel2 = placed(new QWidget(&w), {8, 432, 537, 88}, QStringLiteral("Panel2"));
+void buildButtonPanel(QWidget& form, WindowControls& w) {
+    w.Panel2 = placed(new QWidget(&form), {8, 432, 537, 88}, QStringLiteral("Panel2"));
     w.Panel2->setAutoFillBackground(true);
     QPalette palette = w.Panel2->palette();
     palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
@@ -75,23 +75,23 @@ void buildButtonPanel(TOutputFileFormat& w) {
     }
 }
 
-void buildSummary(TOutputFileFormat& w) {
-    auto* box = placed(new QGroupBox(QStringLiteral("FileFormatInfo"), &w), {10, 520, 535, 96},
+void buildSummary(QWidget& form, WindowControls& w) {
+    auto* box = placed(new QGroupBox(QStringLiteral("FileFormatInfo"), &form), {10, 520, 535, 96},
                        QStringLiteral("FileFormatInfo"));
     box->setFont(groupFont());
     struct Row {
         const char* caption;
         const char* name;
-        QLabel* TOutputFileFormat::*label;
+        QLabel* WindowControls::*label;
     };
-    const Row left[] = {{"Output File Data Format:", "Label7", &TOutputFileFormat::Label7},
-                        {"Header lines - dest. file:", "Label18", &TOutputFileFormat::Label18},
-                        {"Data field delimiter:", "Label45", &TOutputFileFormat::Label45},
-                        {"Decimal separator:", "Label47", &TOutputFileFormat::Label47}};
-    const Row right[] = {{"Frequency response:", "Label44", &TOutputFileFormat::Label44},
-                         {"Protector correction:", "Label19", &TOutputFileFormat::Label19},
-                         {"Phase information:", "Label46", &TOutputFileFormat::Label46},
-                         {"Phantom power correction", "Label26", &TOutputFileFormat::Label26}};
+    const Row left[] = {{"Output File Data Format:", "Label7", &WindowControls::Label7},
+                        {"Header lines - dest. file:", "Label18", &WindowControls::Label18},
+                        {"Data field delimiter:", "Label45", &WindowControls::Label45},
+                        {"Decimal separator:", "Label47", &WindowControls::Label47}};
+    const Row right[] = {{"Frequency response:", "Label44", &WindowControls::Label44},
+                         {"Protector correction:", "Label19", &WindowControls::Label19},
+                         {"Phase information:", "Label46", &WindowControls::Label46},
+                         {"Phantom power correction", "Label26", &WindowControls::Label26}};
     for (int i = 0; i < 4; ++i) {
         const int y = 18 + 18 * i;
         addLabel(box, {8, y, 138, 18}, QString::fromLatin1(left[i].caption));
@@ -103,11 +103,11 @@ void buildSummary(TOutputFileFormat& w) {
     }
 }
 
-void buildStatusLines(TOutputFileFormat& w) {
-    w.laExplainLock = addLabel(&w, {9, 616, 545, 22}, {}, QStringLiteral("laExplainLock"));
+void buildStatusLines(QWidget& form, WindowControls& w) {
+    w.laExplainLock = addLabel(&form, {9, 616, 545, 22}, {}, QStringLiteral("laExplainLock"));
     w.laExplainLock->setFont(windowFont(QStringLiteral("Arial"), 12, false, true));
-    w.laSource = placed(new PathLabel(&w), {9, 640, 545, 22}, QStringLiteral("laSource"));
-    w.laDest = placed(new PathLabel(&w), {9, 664, 545, 22}, QStringLiteral("laDest"));
+    w.laSource = placed(new PathLabel(&form), {9, 640, 545, 22}, QStringLiteral("laSource"));
+    w.laDest = placed(new PathLabel(&form), {9, 664, 545, 22}, QStringLiteral("laDest"));
     for (QLabel* line : {w.laExplainLock, w.laSource, w.laDest}) {
         line->setTextFormat(Qt::PlainText);
         setTextColor(line, QColor(0x00, 0x80, 0x00));
@@ -115,7 +115,7 @@ void buildStatusLines(TOutputFileFormat& w) {
 }
 
 // The response of the last conversion, over the whole page.
-void buildPlotPage(TOutputFileFormat& w) {
+void buildPlotPage(WindowControls& w) {
     w.PLOT = addPage(w, "PLOT");
     w.responsePlot = new ResponsePlot(w.PLOT);
     w.responsePlot->setObjectName(QStringLiteral("responsePlot"));
@@ -126,7 +126,7 @@ void buildPlotPage(TOutputFileFormat& w) {
 
 } // namespace
 
-QWidget* addPage(TOutputFileFormat& w, const char* name) {
+QWidget* addPage(WindowControls& w, const char* name) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
     w.PageControl2->addTab(page, page->objectName());
@@ -144,16 +144,17 @@ void buildWindow(TOutputFileFormat& w) {
     // captions fit their buttons on every platform.
     w.setFont(windowFont());
 
-    buildHeader(w);
+    WindowControls& c = w;
+    buildHeader(w, c);
     w.PageControl2 =
         placed(new QTabWidget(&w), {10, 136, 535, 300}, QStringLiteral("PageControl2"));
-    buildOptionPages(w);
-    buildDataPages(w);
-    buildPlotPage(w);
+    buildOptionPages(c);
+    buildDataPages(c);
+    buildPlotPage(c);
     w.PageControl2->setCurrentWidget(w.CalFileFormat);
-    buildButtonPanel(w);
-    buildSummary(w);
-    buildStatusLines(w);
+    buildButtonPanel(w, c);
+    buildSummary(w, c);
+    buildStatusLines(w, c);
     buildWarnings(w);
 }
 

@@ -5,16 +5,18 @@ class TOutputFileFormat;
 
 namespace vorlant {
 
+struct WindowControls;
+
 // Creates every control of the window with its name, caption, items,
 // default selection, bounds and font.
 void buildWindow(TOutputFileFormat& w);
 
 // A new page of PageControl2, its tab caption the page's name.
-QWidget* addPage(TOutputFileFormat& w, const char* name);
+QWidget* addPage(WindowControls& w, const char* name);
 
 // The pages of PageControl2.
-void buildOptionPages(TOutputFileFormat& w); // CalFileFormat, CalCorrection
-void buildDataPages(TOutputFileFormat& w);   // FILEview, micIDENT, micCAPSULE
+void buildOptionPages(WindowControls& w); // CalFileFormat, CalCorrection
+void buildDataPages(WindowControls& w);   // FILEview, micIDENT, micCAPSULE
 
 // The font of the option groups and the group boxes of the pages.
 QFont groupFont();

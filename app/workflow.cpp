@@ -21,6 +21,7 @@
 #include "convert/converter.h"
 #include "convert/result_check.h"
 #include "xcf/checksum.h"
+#include "xcf/sections.h"
 #include "xcf/text_lines.h"
 
 using vorlant::toQString;
@@ -53,14 +54,14 @@ void TOutputFileFormat::loadSource(const std::function<QString()>& choose) {
 
     // Each step below may raise; the window then keeps what the earlier steps showed.
     const vxcf::TextLines lines = readSource();
-    sectionIndex = vxcf::scanSections(lines);
-    const vxcf::HeadValues head = vxcf::readHeadValues(lines, sectionIndex);
+    const vxcf::SectionIndex index = vxcf::scanSections(lines);
+    const vxcf::HeadValues head = vxcf::readHeadValues(lines, index);
     valueLabels.value(QStringLiteral("VERSION"))->setText(toQString(head.VERSION));
     valueLabels.value(QStringLiteral("CHECK"))->setText(toQString(head.CHECK));
     valueLabels.value(QStringLiteral("MICser"))->setText(toQString(head.MICser));
     valueLabels.value(QStringLiteral("CAPser"))->setText(toQString(head.CAPser));
     const std::string computed =
-        vxcf::computeChecksum(lines, sectionIndex.FRDpos, head.MICser, head.CAPser);
+        vxcf::computeChecksum(lines, index.FRDpos, head.MICser, head.CAPser);
 
     const bool valid = computed == head.CHECK;
     if (valid) {

@@ -20,6 +20,7 @@
 #include "app/text_view.h"
 #include "app/vorlantcfc.h"
 #include "convert/converter.h"
+#include "controls.h"
 #include "scripted_interaction.h"
 #include "xcf/checksum.h"
 #include "xcf/sections.h"
@@ -73,14 +74,15 @@ Fixture& fixture() {
 struct ReadyWindow {
     vorlant::ScriptedInteraction script;
     TOutputFileFormat window{script};
+    vorlant::Controls ui{window};
     ReadyWindow() {
         window.show();
         script.openAnswers << fixture().source;
-        window.buSpecSource->click();
+        ui.buSpecSource->click();
         script.saveAnswers << fixture().destination;
-        window.buDest->click();
-        window.DataFormat->setCurrentIndex(1);
-        emit window.DataFormat->activated(1);
+        ui.buDest->click();
+        ui.DataFormat->setCurrentIndex(1);
+        emit ui.DataFormat->activated(1);
     }
     bool failed() const { return !script.errors.isEmpty() || !script.messages.isEmpty(); }
 };
@@ -94,12 +96,12 @@ void settle(benchmark::State& state) {
 
 void BM_FillViewsOnly(benchmark::State& state) {
     ReadyWindow w;
-    w.window.buDoLoadCopySave->click();
-    const QString source = w.window.meSource->toPlainText();
-    const QString result = w.window.meDest->toPlainText();
+    w.ui.buDoLoadCopySave->click();
+    const QString source = w.ui.meSource->toPlainText();
+    const QString result = w.ui.meDest->toPlainText();
     for (auto _ : state) {
-        w.window.meSource->setPlainText(source);
-        w.window.meDest->setPlainText(result);
+        w.ui.meSource->setPlainText(source);
+        w.ui.meDest->setPlainText(result);
         settle(state);
     }
     state.counters["lines"] = double(kLines);
@@ -108,7 +110,7 @@ void BM_FillViewsOnly(benchmark::State& state) {
 void BM_ConvertAndSave(benchmark::State& state) {
     ReadyWindow w;
     for (auto _ : state) {
-        w.window.buDoLoadCopySave->click();
+        w.ui.buDoLoadCopySave->click();
         settle(state);
     }
     if (w.failed()) state.SkipWithError("the conversion failed");
@@ -118,10 +120,10 @@ void BM_Load(benchmark::State& state) {
     ReadyWindow w;
     for (auto _ : state) {
         w.script.openAnswers << fixture().source;
-        w.window.buSpecSource->click();
+        w.ui.buSpecSource->click();
         settle(state);
     }
-    if (w.failed() || w.window.buDest->isEnabled() == false) state.SkipWithError("the load failed");
+    if (w.failed() || w.ui.buDest->isEnabled() == false) state.SkipWithError("the load failed");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "app/radio_group.h"
 #include "app/vorlantcfc.h"
+#include "controls.h"
 #include "scripted_interaction.h"
 
 namespace {
@@ -36,19 +37,20 @@ int main(int argc, char** argv) {
     script.saveAnswers << QString::fromLocal8Bit(argv[2]);
 
     TOutputFileFormat window(script);
+    const vorlant::Controls ui(window);
     window.show();
-    window.buSpecSource->click();
-    window.buDest->click();
+    ui.buSpecSource->click();
+    ui.buDest->click();
     if (plot) {
-        window.FrequencyResponse->setItemIndex(1);
-        window.Protector->setItemIndex(1);
+        ui.FrequencyResponse->setItemIndex(1);
+        ui.Protector->setItemIndex(1);
     } else {
-        window.DataFormat->setCurrentIndex(1);
-        emit window.DataFormat->activated(1);
-        window.PhantomPowerCorr->setItemIndex(0);
+        ui.DataFormat->setCurrentIndex(1);
+        emit ui.DataFormat->activated(1);
+        ui.PhantomPowerCorr->setItemIndex(0);
     }
-    window.buDoLoadCopySave->click();
-    if (plot) window.PageControl2->setCurrentWidget(window.PLOT);
+    ui.buDoLoadCopySave->click();
+    if (plot) ui.PageControl2->setCurrentWidget(ui.PLOT);
     settle();
 
     QPixmap shot = window.screen()->grabWindow(window.winId());

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/vorlantcfc.h"
+#include "controls.h"
 #include "scripted_interaction.h"
 
 namespace vorlant {
@@ -26,6 +27,7 @@ struct Session {
     QTemporaryDir dir;
     ScriptedInteraction script;
     TOutputFileFormat window{script};
+    Controls ui{window};
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
@@ -40,20 +42,20 @@ struct Session {
 
     void load(const QString& file) {
         script.openAnswers << file;
-        window.buSpecSource->click();
+        ui.buSpecSource->click();
     }
     void loadFixture(const QString& name) { load(copyFixture(name, QStringLiteral("source.xcf"))); }
-    void cancelLoad() { window.buSpecSource->click(); }
+    void cancelLoad() { ui.buSpecSource->click(); }
     void chooseDest(const QString& name = QStringLiteral("out.txt")) {
         script.saveAnswers << path(name);
-        window.buDest->click();
+        ui.buDest->click();
     }
-    void cancelDest() { window.buDest->click(); }
-    void convert() { window.buDoLoadCopySave->click(); }
+    void cancelDest() { ui.buDest->click(); }
+    void convert() { ui.buDoLoadCopySave->click(); }
 
     // Chooses a list item, or types the text (and Return) when it is none of them.
     void chooseFormat(const QString& text) {
-        QComboBox* list = window.DataFormat;
+        QComboBox* list = ui.DataFormat;
         const int item = list->findText(text);
         if (item >= 0) {
             list->setCurrentIndex(item);

@@ -86,20 +86,21 @@ class Conversion : public QObject {
         Session s;
         s.ready(QStringLiteral("worked.xcf"), format);
         TOutputFileFormat& w = s.window;
-        if (micInfo) w.MICinfo->click();
-        setItem(w.FieldDelimiter, delimiter);
-        setItem(w.DecimalSep, decimal);
-        setItem(w.PhaseResponse, phase);
+        const Controls ui(w);
+        if (micInfo) ui.MICinfo->click();
+        setItem(ui.FieldDelimiter, delimiter);
+        setItem(ui.DecimalSep, decimal);
+        setItem(ui.PhaseResponse, phase);
         s.convert();
 
         QVERIFY2(s.script.errors.isEmpty(), qPrintable(s.script.errors.join('\n')));
         QCOMPARE(s.output(), fileBytes(lines));
-        QCOMPARE(w.meDest->toPlainText(), lines.join('\n'));
-        QCOMPARE(w.Label18->text(), headerLines);
-        QCOMPARE(w.Label7->text(), format);
-        QCOMPARE(w.PageControl2->currentWidget(), w.FILEview);
-        QCOMPARE(w.valueLabels.value("MICname")->text(), QStringLiteral("MIC-A1"));
-        QCOMPARE(w.valueLabels.value("MICmV")->text(), QStringLiteral("12.45"));
+        QCOMPARE(ui.meDest->toPlainText(), lines.join('\n'));
+        QCOMPARE(ui.Label18->text(), headerLines);
+        QCOMPARE(ui.Label7->text(), format);
+        QCOMPARE(ui.PageControl2->currentWidget(), ui.FILEview);
+        QCOMPARE(ui.value("MICname")->text(), QStringLiteral("MIC-A1"));
+        QCOMPARE(ui.value("MICmV")->text(), QStringLiteral("12.45"));
     }
 
     // The window writes what the engine makes of the same file and choices.
@@ -125,13 +126,14 @@ class Conversion : public QObject {
         s.chooseDest();
         s.chooseFormat(format);
         TOutputFileFormat& w = s.window;
-        if (micInfo) w.MICinfo->click();
-        RadioGroup* groups[] = {w.FrequencyResponse, w.Protector, w.PhantomPowerCorr, w.PREFIX};
+        const Controls ui(w);
+        if (micInfo) ui.MICinfo->click();
+        RadioGroup* groups[] = {ui.FrequencyResponse, ui.Protector, ui.PhantomPowerCorr, ui.PREFIX};
         for (int i = 0; i < 4; ++i)
             setItem(groups[i], items[i]);
-        w.FieldDelimiter->setItemIndex(items[4]);
-        w.DecimalSep->setItemIndex(items[5]);
-        w.PhaseResponse->setItemIndex(items[6]);
+        ui.FieldDelimiter->setItemIndex(items[4]);
+        ui.DecimalSep->setItemIndex(items[5]);
+        ui.PhaseResponse->setItemIndex(items[6]);
         s.convert();
         QVERIFY2(s.script.errors.isEmpty(), qPrintable(s.script.errors.join('\n')));
 
@@ -148,9 +150,9 @@ class Conversion : public QObject {
         vxcf::convert(vxcf::TextLines::fromFile(source.toStdString()), options, expected);
         QVERIFY(expected.rows > 100);
         QCOMPARE(s.output(), QByteArray::fromStdString(expected.output));
-        QCOMPARE(w.Label26->text(),
+        QCOMPARE(ui.Label26->text(),
                  toQString(vxcf::kPhantomRowTexts[std::size_t(options.corrections.phantom)]));
-        QCOMPARE(w.valueLabels.value("CALfac")->text(),
+        QCOMPARE(ui.value("CALfac")->text(),
                  QString::fromStdString(expected.ident.CALfac));
     }
 
@@ -173,11 +175,12 @@ class Conversion : public QObject {
         QCOMPARE(s.script.errors, QStringList{"\"abc\" is an invalid float"});
         QCOMPARE(s.script.endRequests, ended);
         TOutputFileFormat& w = s.window;
-        QCOMPARE(w.meDest->toPlainText(), kArtaResult.join('\n'));
+        const Controls ui(w);
+        QCOMPARE(ui.meDest->toPlainText(), kArtaResult.join('\n'));
         QVERIFY(!QFileInfo::exists(s.path("out.txt")));
-        QCOMPARE(w.PageControl2->currentWidget(), w.CalFileFormat);
-        QCOMPARE(w.Label7->text(), QStringLiteral("Arta"));
-        QVERIFY(w.buDoLoadCopySave->isEnabled());
+        QCOMPARE(ui.PageControl2->currentWidget(), ui.CalFileFormat);
+        QCOMPARE(ui.Label7->text(), QStringLiteral("Arta"));
+        QVERIFY(ui.buDoLoadCopySave->isEnabled());
     }
 
     // A destination that cannot be written: the view holds the whole result,
@@ -197,8 +200,8 @@ class Conversion : public QObject {
         s.convert();
         QCOMPARE(s.script.errors.size(), 1);
         QVERIFY2(s.script.errors[0].contains(s.path(destination)), qPrintable(s.script.errors[0]));
-        QCOMPARE(s.window.meDest->toPlainText(), kArtaResult.join('\n'));
-        QCOMPARE(s.window.PageControl2->currentWidget(), s.window.CalFileFormat);
+        QCOMPARE(s.ui.meDest->toPlainText(), kArtaResult.join('\n'));
+        QCOMPARE(s.ui.PageControl2->currentWidget(), s.ui.CalFileFormat);
         QVERIFY(QFileInfo(s.path("taken")).isDir());
         QCOMPARE(QDir(s.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  (QStringList{"source.xcf", "taken"}));
@@ -216,9 +219,10 @@ class Conversion : public QObject {
         QCOMPARE(s.script.errors, QStringList{"missing section marker \"[CAPSULE];;\""});
         QCOMPARE(s.output(), first);
         TOutputFileFormat& w = s.window;
-        QCOMPARE(w.meDest->toPlainText(), kArtaResult.join('\n'));
-        QCOMPARE(w.valueLabels.value("CAPser")->text(), QStringLiteral("2000.035"));
-        QVERIFY(w.meSource->toPlainText().contains("Capsule Serial No.;2000;"));
+        const Controls ui(w);
+        QCOMPARE(ui.meDest->toPlainText(), kArtaResult.join('\n'));
+        QCOMPARE(ui.value("CAPser")->text(), QStringLiteral("2000.035"));
+        QVERIFY(ui.meSource->toPlainText().contains("Capsule Serial No.;2000;"));
     }
 
     void loadFailures_data() {
@@ -257,18 +261,19 @@ class Conversion : public QObject {
         const QString path = QFileInfo::exists(fixture(file)) ? s.copyFixture(file) : s.path(file);
         s.load(path);
         TOutputFileFormat& w = s.window;
+        const Controls ui(w);
         QCOMPARE(s.script.messages, message.isEmpty() ? QStringList{} : QStringList{message});
         QCOMPARE(s.script.errors.size(), error.isEmpty() ? 0 : 1);
         if (!error.isEmpty())
             QVERIFY2(s.script.errors[0].startsWith(error), qPrintable(s.script.errors[0]));
         QCOMPARE(s.script.endRequests, ended);
-        QCOMPARE(w.Label65->text(), QStringLiteral("unchecked"));
-        QCOMPARE(w.valueLabels.value("VERSION")->text(), version);
-        QCOMPARE(w.meSource->toPlainText().startsWith("[HEAD];;"), sourceShown);
-        QCOMPARE(w.laSource->text(), path);
+        QCOMPARE(ui.Label65->text(), QStringLiteral("unchecked"));
+        QCOMPARE(ui.value("VERSION")->text(), version);
+        QCOMPARE(ui.meSource->toPlainText().startsWith("[HEAD];;"), sourceShown);
+        QCOMPARE(ui.laSource->text(), path);
         QVERIFY(w.boSpecdSource);
         // A mismatch still opens the next step before the program ends; an error does not.
-        QCOMPARE(w.buDest->isEnabled(), !message.isEmpty());
+        QCOMPARE(ui.buDest->isEnabled(), !message.isEmpty());
     }
 };
 

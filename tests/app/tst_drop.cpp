@@ -16,12 +16,13 @@ namespace {
 // Everything the load step shows or decides.
 QStringList snapshot(const Session& s) {
     const TOutputFileFormat& w = s.window;
-    QStringList state = {w.meSource->toPlainText(), w.meDest->toPlainText(), w.Label65->text(),
-                         w.laSource->text(), w.sPathNNameSource};
+    const Controls ui(w);
+    QStringList state = {ui.meSource->toPlainText(), ui.meDest->toPlainText(), ui.Label65->text(),
+                         ui.laSource->text(), w.sPathNNameSource};
     for (const char* name : {"VERSION", "CHECK", "MICser", "CAPser"})
-        state << w.valueLabels.value(QLatin1String(name))->text();
-    for (bool flag : {w.boSpecdSource, w.boSpecdDest, w.buDest->isEnabled(),
-                      w.DataFormat->isEnabled(), w.buDoLoadCopySave->isEnabled()})
+        state << ui.value(QLatin1String(name))->text();
+    for (bool flag : {w.boSpecdSource, w.boSpecdDest, ui.buDest->isEnabled(),
+                      ui.DataFormat->isEnabled(), ui.buDoLoadCopySave->isEnabled()})
         state << QString::number(flag);
     state << s.script.messages.join('|') << s.script.errors.join('|');
     for (int code : s.script.endRequests)
@@ -42,8 +43,9 @@ bool dragAndDrop(QWidget* target, const QMimeData& data) {
 }
 
 QWidget* dropTarget(TOutputFileFormat& w, const QString& name) {
-    if (name == "meDest") return w.meDest->viewport();
-    if (name == "DataFormat") return w.DataFormat->lineEdit();
+    const Controls ui(w);
+    if (name == "meDest") return ui.meDest->viewport();
+    if (name == "DataFormat") return ui.DataFormat->lineEdit();
     return &w;
 }
 

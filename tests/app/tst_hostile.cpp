@@ -49,7 +49,7 @@ QStringList entries(const QString& dir) {
 bool readyWithOldDestination(Session& s, const QByteArray& source) {
     if (!writeFile(s.path("source.xcf"), source)) return false;
     s.load(s.path("source.xcf"));
-    if (s.window.Label65->text() != QStringLiteral("VALID")) return false;
+    if (s.ui.Label65->text() != QStringLiteral("VALID")) return false;
     if (!writeFile(s.path("out.txt"), kOld)) return false;
     s.chooseDest();
     s.chooseFormat(QStringLiteral("default/custom"));
@@ -62,7 +62,7 @@ void expectNothingWritten(Session& s, const QString& message, const QStringList&
     QCOMPARE(s.script.errors, QStringList{message});
     QCOMPARE(s.output(), kOld);
     QCOMPARE(entries(s.dir.path()), before);
-    QCOMPARE(s.window.PageControl2->currentWidget(), s.window.CalFileFormat);
+    QCOMPARE(s.ui.PageControl2->currentWidget(), s.ui.CalFileFormat);
 }
 
 } // namespace
@@ -104,13 +104,14 @@ class Hostile : public QObject {
         QVERIFY(writeFile(s.path("source.xcf"), bytes));
         s.load(s.path("source.xcf"));
         TOutputFileFormat& w = s.window;
+        const Controls ui(w);
         if (!error.isEmpty()) {
             QCOMPARE(s.script.errors, QStringList{error});
-            QCOMPARE(w.Label65->text(), QStringLiteral("unchecked"));
-            QVERIFY(!w.buDest->isEnabled());
+            QCOMPARE(ui.Label65->text(), QStringLiteral("unchecked"));
+            QVERIFY(!ui.buDest->isEnabled());
             return;
         }
-        QCOMPARE(w.Label65->text(), QStringLiteral("VALID"));
+        QCOMPARE(ui.Label65->text(), QStringLiteral("VALID"));
         s.chooseDest();
         s.chooseFormat(QStringLiteral("default/custom"));
         s.convert();
@@ -118,7 +119,7 @@ class Hostile : public QObject {
         QCOMPARE(s.output(), QByteArray("100\t0.10\r\n1000\t-0.25\r\n"));
         // A NUL neither ends the text nor becomes something else.
         if (QTest::currentDataTag() == QLatin1String("NUL in a name"))
-            QCOMPARE(w.valueLabels.value("MICname")->text(), QString::fromUtf8("MI\0C", 4));
+            QCOMPARE(ui.value("MICname")->text(), QString::fromUtf8("MI\0C", 4));
     }
 
     // Past the reach of a 16-bit line counter, every row is still converted.
@@ -143,8 +144,8 @@ class Hostile : public QObject {
         s.convert();
         QVERIFY2(s.script.errors.isEmpty(), qPrintable(s.script.errors.join('\n')));
         QCOMPARE(s.output(), expected);
-        QCOMPARE(s.window.meSource->blockCount(), lines);
-        QCOMPARE(s.window.meDest->blockCount(), rows);
+        QCOMPARE(s.ui.meSource->blockCount(), lines);
+        QCOMPARE(s.ui.meDest->blockCount(), rows);
     }
 
     // A row that stops the conversion: the rows before it stay in view,
@@ -170,12 +171,13 @@ class Hostile : public QObject {
         Session s;
         QVERIFY(readyWithOldDestination(s, bytesOf(b)));
         TOutputFileFormat& w = s.window;
-        RadioGroup* groups[] = {w.FrequencyResponse, w.Protector, w.PhantomPowerCorr};
+        const Controls ui(w);
+        RadioGroup* groups[] = {ui.FrequencyResponse, ui.Protector, ui.PhantomPowerCorr};
         for (int i = 0; i < 3; ++i)
             groups[i]->item(items[i])->click();
         const QStringList before = entries(s.dir.path());
         s.convert();
-        const QString shown = w.meDest->toPlainText();
+        const QString shown = ui.meDest->toPlainText();
         QVERIFY2(shown.startsWith("1000\t") && !shown.contains('\n'), qPrintable(shown));
         expectNothingWritten(s, error, before);
     }
@@ -194,7 +196,7 @@ class Hostile : public QObject {
         Session s;
         s.loadFixture(QStringLiteral("worked.xcf"));
         s.script.saveAnswers << dest;
-        s.window.buDest->click();
+        s.ui.buDest->click();
         s.chooseFormat(QStringLiteral("default/custom"));
         s.convert();
         QCOMPARE(s.script.errors.size(), 1);
@@ -202,8 +204,8 @@ class Hostile : public QObject {
         QVERIFY2(message.startsWith(QStringLiteral("Unable to write file \"%1\": ").arg(dest)),
                  qPrintable(message));
         QVERIFY(ours().isEmpty());
-        QCOMPARE(s.window.meDest->toPlainText(), QStringLiteral("100.00\t-0.153\n1000.00\t0.12"));
-        QCOMPARE(s.window.PageControl2->currentWidget(), s.window.CalFileFormat);
+        QCOMPARE(s.ui.meDest->toPlainText(), QStringLiteral("100.00\t-0.153\n1000.00\t0.12"));
+        QCOMPARE(s.ui.PageControl2->currentWidget(), s.ui.CalFileFormat);
 
         s.chooseDest();
         s.convert();
@@ -231,8 +233,8 @@ class Hostile : public QObject {
         if (folder) QVERIFY(QDir().mkdir(source));
         const QStringList before = entries(s.dir.path());
         s.convert();
-        QVERIFY(s.window.meSource->toPlainText().startsWith("[HEAD];;"));
-        QVERIFY(s.window.meDest->toPlainText().isEmpty());
+        QVERIFY(s.ui.meSource->toPlainText().startsWith("[HEAD];;"));
+        QVERIFY(s.ui.meDest->toPlainText().isEmpty());
         expectNothingWritten(s, QStringLiteral("Unable to open file \"%1\": %2").arg(source, reason),
                              before);
     }

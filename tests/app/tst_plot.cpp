@@ -55,15 +55,16 @@ QList<QPointF> positivePoints(const QList<QByteArray>& lines, char delimiter) {
 
 // The curves are drawn when the page is shown.
 void showPlot(TOutputFileFormat& w) {
+    const Controls ui(w);
     w.show();
-    w.PageControl2->setCurrentWidget(w.PLOT);
+    ui.PageControl2->setCurrentWidget(ui.PLOT);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 }
 
 void convertWith(Session& s, const QStringList& rows) {
     s.ready();
-    s.window.FrequencyResponse->item(1)->click();
-    s.window.Protector->item(1)->click();
+    s.ui.FrequencyResponse->item(1)->click();
+    s.ui.Protector->item(1)->click();
     setRows(s, rows);
     s.convert();
     showPlot(s.window);
@@ -77,18 +78,19 @@ class Plot : public QObject {
     void sixthPageShowsAHintUntilTheFirstConversion() {
         Session s;
         TOutputFileFormat& w = s.window;
-        QCOMPARE(w.PageControl2->indexOf(w.PLOT), 5);
-        QCOMPARE(w.PageControl2->tabText(5), QStringLiteral("PLOT"));
-        ResponsePlot* plot = w.responsePlot;
-        QVERIFY(plot->hint->isVisibleTo(w.PLOT));
-        QVERIFY(!plot->chartView->isVisibleTo(w.PLOT));
+        const Controls ui(w);
+        QCOMPARE(ui.PageControl2->indexOf(ui.PLOT), 5);
+        QCOMPARE(ui.PageControl2->tabText(5), QStringLiteral("PLOT"));
+        ResponsePlot* plot = ui.responsePlot;
+        QVERIFY(plot->hint->isVisibleTo(ui.PLOT));
+        QVERIFY(!plot->chartView->isVisibleTo(ui.PLOT));
 
         s.ready();
         s.convert();
-        QVERIFY(!plot->hint->isVisibleTo(w.PLOT));
-        QVERIFY(plot->chartView->isVisibleTo(w.PLOT));
-        QCOMPARE(w.PageControl2->currentWidget(),
-                 w.FILEview); // the convert step still shows the files
+        QVERIFY(!plot->hint->isVisibleTo(ui.PLOT));
+        QVERIFY(plot->chartView->isVisibleTo(ui.PLOT));
+        QCOMPARE(ui.PageControl2->currentWidget(),
+                 ui.FILEview); // the convert step still shows the files
     }
 
     // Both curves hold the rows as read and as written, in order; rows at or
@@ -116,19 +118,19 @@ class Plot : public QObject {
         const QList<QByteArray> written = s.output().split('\n');
         QCOMPARE(written.size() - 1, rows.size()); // no header lines: every line is a row
 
-        const ResponsePlot* plot = s.window.responsePlot;
+        const ResponsePlot* plot = s.ui.responsePlot;
         QList<QByteArray> source;
         for (const QString& row : rows)
             source.append(row.toUtf8());
         QCOMPARE(plot->fileSeries->points(), positivePoints(source, ';'));
         QCOMPARE(plot->convertedSeries->points(), positivePoints(written, '\t'));
         QCOMPARE(plot->note->text(), note);
-        QCOMPARE(plot->note->isVisibleTo(s.window.PLOT), !note.isEmpty());
+        QCOMPARE(plot->note->isVisibleTo(s.ui.PLOT), !note.isEmpty());
         // The legend names the corrections as the summary does.
         QCOMPARE(
             plot->convertedSeries->name(),
             QStringLiteral("converted: %1, %2, %3")
-                .arg(s.window.Label44->text(), s.window.Label19->text(), s.window.Label26->text()));
+                .arg(s.ui.Label44->text(), s.ui.Label19->text(), s.ui.Label26->text()));
 
         // The default view is the audible band, with every point inside it in the dB range.
         QCOMPARE(plot->frequencyAxis->min(), 20.0);
@@ -196,7 +198,7 @@ class Plot : public QObject {
     void zoomAndReset() {
         Session s;
         convertWith(s, {"20;-3", "100.00;-0.153", "1000;0.2", "10000;0.50", "20000;-2.0"});
-        ResponsePlot* plot = s.window.responsePlot;
+        ResponsePlot* plot = s.ui.responsePlot;
         QChartView* view = plot->chartView;
         const auto range = [&] {
             return QList<double>{plot->frequencyAxis->min(), plot->frequencyAxis->max(),
@@ -259,15 +261,15 @@ class Plot : public QObject {
         QFETCH(QString, dest);
         Session s;
         convertWith(s, {"100.00;-0.153", "10000;0.50", "-3;1"});
-        const ResponsePlot* plot = s.window.responsePlot;
+        const ResponsePlot* plot = s.ui.responsePlot;
         const QList<QPointF> file = plot->fileSeries->points();
         const QList<QPointF> converted = plot->convertedSeries->points();
         const QString name = plot->convertedSeries->name();
         const QString note = plot->note->text();
         QCOMPARE(file.size(), 2);
 
-        s.window.PhantomPowerCorr->item(0)->click();
-        s.window.FrequencyResponse->item(0)->click();
+        s.ui.PhantomPowerCorr->item(0)->click();
+        s.ui.FrequencyResponse->item(0)->click();
         QStringList rows = {"100.00;-0.153", "200;0.1", "10000;0.50"};
         if (!row.isEmpty()) rows << row;
         setRows(s, rows);
@@ -288,8 +290,9 @@ class Plot : public QObject {
         setRows(s, {"100.00;-0.153;2.41", "1000.00;0.118", "10000;0.5"});
         s.convert();
         TOutputFileFormat& w = s.window;
+        const Controls ui(w);
         showPlot(w);
-        ResponsePlot* plot = w.responsePlot;
+        ResponsePlot* plot = ui.responsePlot;
         QChart* chart = plot->chartView->chart();
 
         const auto moveTo = [&](double frequency) {

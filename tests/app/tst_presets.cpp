@@ -20,14 +20,15 @@ class Presets : public QObject {
         s.loadFixture(QStringLiteral("worked.xcf"));
         s.chooseDest();
         TOutputFileFormat& w = s.window;
-        w.FrequencyResponse->item(1)->click();
-        w.FieldDelimiter->item(0)->click();
-        w.DecimalSep->item(0)->click();
-        w.PhaseResponse->item(2)->click();
-        if (micInfoChecked) w.MICinfo->click();
+        const Controls ui(w);
+        ui.FrequencyResponse->item(1)->click();
+        ui.FieldDelimiter->item(0)->click();
+        ui.DecimalSep->item(0)->click();
+        ui.PhaseResponse->item(2)->click();
+        if (micInfoChecked) ui.MICinfo->click();
         if (destinationAgain) s.chooseDest(); // PREFIX off while MICinfo stays checked
-        w.PageControl2->setCurrentWidget(w.FILEview);
-        w.meDest->setPlainText(QStringLiteral("old"));
+        ui.PageControl2->setCurrentWidget(ui.FILEview);
+        ui.meDest->setPlainText(QStringLiteral("old"));
     }
 
   private slots:
@@ -65,28 +66,29 @@ class Presets : public QObject {
         prepare(s, true, destinationAgain);
         s.chooseFormat(format);
         TOutputFileFormat& w = s.window;
+        const Controls ui(w);
 
         QCOMPARE(w.dataform, format);
-        QCOMPARE(QStringList({w.Label7->text(), w.Label18->text(), w.Label45->text(),
-                              w.Label47->text(), w.Label44->text()})
+        QCOMPARE(QStringList({ui.Label7->text(), ui.Label18->text(), ui.Label45->text(),
+                              ui.Label47->text(), ui.Label44->text()})
                      .join('|'),
                  summary);
-        QCOMPARE(QString::number(w.FieldDelimiter->itemIndex()) +
-                     QString::number(w.DecimalSep->itemIndex()) +
-                     QString::number(w.PhaseResponse->itemIndex()),
+        QCOMPARE(QString::number(ui.FieldDelimiter->itemIndex()) +
+                     QString::number(ui.DecimalSep->itemIndex()) +
+                     QString::number(ui.PhaseResponse->itemIndex()),
                  selections);
-        QCOMPARE(w.FrequencyResponse->itemIndex(), summary.endsWith("freefield") ? 0 : 1);
-        QCOMPARE(ownEnabled(w.FieldDelimiter), open);
-        QCOMPARE(ownEnabled(w.DecimalSep), open);
-        QCOMPARE(ownEnabled(w.MICinfo), open);
-        QCOMPARE(w.MICinfo->isChecked(), micInfo);
-        QCOMPARE(ownEnabled(w.PREFIX), prefix && !destinationAgain);
-        QCOMPARE(w.PREFIX->itemIndex(), 1);
+        QCOMPARE(ui.FrequencyResponse->itemIndex(), summary.endsWith("freefield") ? 0 : 1);
+        QCOMPARE(ownEnabled(ui.FieldDelimiter), open);
+        QCOMPARE(ownEnabled(ui.DecimalSep), open);
+        QCOMPARE(ownEnabled(ui.MICinfo), open);
+        QCOMPARE(ui.MICinfo->isChecked(), micInfo);
+        QCOMPARE(ownEnabled(ui.PREFIX), prefix && !destinationAgain);
+        QCOMPARE(ui.PREFIX->itemIndex(), 1);
         // The corrections stay open to the user.
-        QVERIFY(ownEnabled(w.PhaseResponse) && ownEnabled(w.FrequencyResponse) &&
-                ownEnabled(w.Protector) && w.CalCorrection->isEnabled());
-        QCOMPARE(w.PageControl2->currentWidget(), w.CalFileFormat);
-        QVERIFY(w.meDest->toPlainText().isEmpty());
+        QVERIFY(ownEnabled(ui.PhaseResponse) && ownEnabled(ui.FrequencyResponse) &&
+                ownEnabled(ui.Protector) && ui.CalCorrection->isEnabled());
+        QCOMPARE(ui.PageControl2->currentWidget(), ui.CalFileFormat);
+        QVERIFY(ui.meDest->toPlainText().isEmpty());
     }
 
     // Already on free field: nothing runs the handler, so its label stays.
@@ -95,7 +97,7 @@ class Presets : public QObject {
         s.loadFixture(QStringLiteral("worked.xcf"));
         s.chooseDest();
         s.chooseFormat(QStringLiteral("Arta"));
-        QCOMPARE(s.window.Label44->text(), QStringLiteral("_"));
+        QCOMPARE(s.ui.Label44->text(), QStringLiteral("_"));
     }
 
     // A fixed format followed by "default/custom" reopens the options with
@@ -104,16 +106,17 @@ class Presets : public QObject {
         Session s;
         prepare(s, true, false);
         TOutputFileFormat& w = s.window;
+        const Controls ui(w);
         s.chooseFormat(QStringLiteral("Smaart"));
         s.chooseFormat(QStringLiteral("default/custom"));
-        QVERIFY(ownEnabled(w.FieldDelimiter) && ownEnabled(w.DecimalSep) && ownEnabled(w.MICinfo));
-        QVERIFY(!w.MICinfo->isChecked());
-        QVERIFY(!ownEnabled(w.PREFIX));
+        QVERIFY(ownEnabled(ui.FieldDelimiter) && ownEnabled(ui.DecimalSep) && ownEnabled(ui.MICinfo));
+        QVERIFY(!ui.MICinfo->isChecked());
+        QVERIFY(!ownEnabled(ui.PREFIX));
 
         s.chooseFormat(QStringLiteral("RplusD"));
         s.chooseDest();
-        QVERIFY(ownEnabled(w.FieldDelimiter) && ownEnabled(w.DecimalSep) && ownEnabled(w.MICinfo));
-        QCOMPARE(w.DataFormat->currentText(), QStringLiteral("RplusD"));
+        QVERIFY(ownEnabled(ui.FieldDelimiter) && ownEnabled(ui.DecimalSep) && ownEnabled(ui.MICinfo));
+        QCOMPARE(ui.DataFormat->currentText(), QStringLiteral("RplusD"));
     }
 
     // Loading again closes the format list until a destination is accepted.
@@ -123,10 +126,10 @@ class Presets : public QObject {
         s.chooseDest();
         s.chooseFormat(QStringLiteral("Arta"));
         s.loadFixture(QStringLiteral("worked.xcf"));
-        QVERIFY(!s.window.DataFormat->isEnabled());
-        QCOMPARE(s.window.DataFormat->currentText(), QStringLiteral("Arta"));
+        QVERIFY(!s.ui.DataFormat->isEnabled());
+        QCOMPARE(s.ui.DataFormat->currentText(), QStringLiteral("Arta"));
         s.chooseDest();
-        QVERIFY(s.window.DataFormat->isEnabled());
+        QVERIFY(s.ui.DataFormat->isEnabled());
     }
 };
 

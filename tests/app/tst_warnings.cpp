@@ -40,15 +40,16 @@ class Warnings : public QObject {
         QFETCH(QStringList, listHas);
         Session s;
         TOutputFileFormat& w = s.window;
+        const Controls ui(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         s.ready();
-        if (comma) w.DecimalSep->item(0)->click();
+        if (comma) ui.DecimalSep->item(0)->click();
         if (micInfoWithoutPrefix) {
-            w.MICinfo->click();
-            w.PREFIX->item(0)->click();
+            ui.MICinfo->click();
+            ui.PREFIX->item(0)->click();
         }
-        QVERIFY(!w.buWarnings->isVisible());
+        QVERIFY(!ui.buWarnings->isVisible());
         s.convert();
         QVERIFY2(s.script.errors.isEmpty(), qPrintable(s.script.errors.join('\n')));
         QVERIFY(!s.output().isEmpty());       // warned or not, the file is written
@@ -56,36 +57,37 @@ class Warnings : public QObject {
 
         const auto* area = w.findChild<QScrollArea*>(QStringLiteral("warningsArea"));
         QVERIFY(area);
-        QCOMPARE(w.buWarnings->isVisible(), !mark.isEmpty());
-        QCOMPARE(area->isVisibleTo(w.PLOT), !mark.isEmpty());
+        QCOMPARE(ui.buWarnings->isVisible(), !mark.isEmpty());
+        QCOMPARE(area->isVisibleTo(ui.PLOT), !mark.isEmpty());
         if (mark.isEmpty()) return;
-        QCOMPARE(w.buWarnings->text(), mark);
+        QCOMPARE(ui.buWarnings->text(), mark);
         for (const QString& piece : listHas)
-            QVERIFY2(w.laWarnings->text().contains(piece), qPrintable(w.laWarnings->text()));
-        QCOMPARE(area->parentWidget(), w.PLOT); // under the chart, on its page
+            QVERIFY2(ui.laWarnings->text().contains(piece), qPrintable(ui.laWarnings->text()));
+        QCOMPARE(area->parentWidget(), ui.PLOT); // under the chart, on its page
 
-        QCOMPARE(w.PageControl2->currentWidget(), w.FILEview);
-        w.buWarnings->click();
-        QCOMPARE(w.PageControl2->currentWidget(), w.PLOT);
+        QCOMPARE(ui.PageControl2->currentWidget(), ui.FILEview);
+        ui.buWarnings->click();
+        QCOMPARE(ui.PageControl2->currentWidget(), ui.PLOT);
 
         // The next clean conversion takes them away.
-        w.DecimalSep->item(1)->click();
-        if (micInfoWithoutPrefix) w.PREFIX->item(1)->click();
+        ui.DecimalSep->item(1)->click();
+        if (micInfoWithoutPrefix) ui.PREFIX->item(1)->click();
         s.convert();
-        QVERIFY(!w.buWarnings->isVisible());
-        QVERIFY(!area->isVisibleTo(w.PLOT));
+        QVERIFY(!ui.buWarnings->isVisible());
+        QVERIFY(!area->isVisibleTo(ui.PLOT));
     }
 
     // The mark sits in free space: it covers none of the window's other controls.
     void markHidesNothing() {
         Session s;
         TOutputFileFormat& w = s.window;
+        const Controls ui(w);
         for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child == w.buWarnings || child->isWindow()) continue;
-            QVERIFY2(!child->geometry().intersects(w.buWarnings->geometry()),
+            if (child == ui.buWarnings || child->isWindow()) continue;
+            QVERIFY2(!child->geometry().intersects(ui.buWarnings->geometry()),
                      qPrintable(child->objectName()));
         }
-        QVERIFY(QRect(0, 0, w.width(), w.height()).contains(w.buWarnings->geometry()));
+        QVERIFY(QRect(0, 0, w.width(), w.height()).contains(ui.buWarnings->geometry()));
     }
 
     // A path too long for its line loses its middle, not its file name; the
@@ -93,6 +95,7 @@ class Warnings : public QObject {
     void longPathsKeepTheirFileNames() {
         Session s;
         TOutputFileFormat& w = s.window;
+        const Controls ui(w);
         const QString deep =
             s.path(QString(30, 'd') + "/" + QString(60, 'e') + "/" + QString(60, 'f'));
         QVERIFY(QDir().mkpath(deep));
@@ -100,7 +103,7 @@ class Warnings : public QObject {
         QVERIFY(QFile::copy(fixture(QStringLiteral("worked.xcf")), source));
         s.load(source);
         s.script.saveAnswers << deep + "/converted-result.txt";
-        w.buDest->click();
+        ui.buDest->click();
 
         const QString shortSource =
             s.copyFixture(QStringLiteral("worked.xcf"), QStringLiteral("a.xcf"));
@@ -109,8 +112,8 @@ class Warnings : public QObject {
             QString path, name;
         };
         for (const Line& line :
-             {Line{w.laSource, source, "my-microphone.xcf"},
-              Line{w.laDest, deep + "/converted-result.txt", "converted-result.txt"}}) {
+             {Line{ui.laSource, source, "my-microphone.xcf"},
+              Line{ui.laDest, deep + "/converted-result.txt", "converted-result.txt"}}) {
             auto* label = qobject_cast<PathLabel*>(line.label);
             QVERIFY(label);
             QCOMPARE(label->text(), line.path);
@@ -121,8 +124,8 @@ class Warnings : public QObject {
             QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
         }
         s.load(shortSource);
-        QCOMPARE(static_cast<PathLabel*>(w.laSource)->shownText(), shortSource);
-        QCOMPARE(w.laSource->toolTip(), shortSource);
+        QCOMPARE(static_cast<PathLabel*>(ui.laSource)->shownText(), shortSource);
+        QCOMPARE(ui.laSource->toolTip(), shortSource);
     }
 };
 

@@ -23,6 +23,7 @@ class WindowStart : public QObject {
     Q_OBJECT
     Session s;
     TOutputFileFormat& w = s.window;
+    const Controls ui{w};
 
     QWidget* named(const char* name) { return w.findChild<QWidget*>(QLatin1String(name)); }
 
@@ -139,55 +140,55 @@ class WindowStart : public QObject {
     }
 
     void formatList() {
-        QCOMPARE(w.DataFormat->isEditable(), true);
+        QCOMPARE(ui.DataFormat->isEditable(), true);
         QStringList items;
-        for (int i = 0; i < w.DataFormat->count(); ++i)
-            items << w.DataFormat->itemText(i);
+        for (int i = 0; i < ui.DataFormat->count(); ++i)
+            items << ui.DataFormat->itemText(i);
         QCOMPARE(items, (QStringList{"default/custom", "Arta", "frd-file", "RplusD", "RT-capture",
                                      "Smaart"}));
-        QCOMPARE(w.DataFormat->currentText(), QStringLiteral("default/custom"));
+        QCOMPARE(ui.DataFormat->currentText(), QStringLiteral("default/custom"));
     }
 
     // Only load, EXIT and HELP can be pressed; no option can be operated.
     void enabling() {
-        QCOMPARE(w.buSpecSource->isEnabled(), true);
-        QCOMPARE(w.buQuit->isEnabled(), true);
-        QCOMPARE(w.HELPBox->isEnabled(), true);
-        QCOMPARE(w.HELPBox->isCheckable(), true);
-        QCOMPARE(w.HELPBox->isChecked(), false);
-        QCOMPARE(w.buDest->isEnabled(), false);
-        QCOMPARE(w.buDoLoadCopySave->isEnabled(), false);
-        QCOMPARE(w.DataFormat->isEnabled(), false);
-        QCOMPARE(w.MICinfo->isEnabled(), false);
-        QCOMPARE(w.MICinfo->isChecked(), false);
-        QCOMPARE(w.CalCorrection->isEnabled(), false);
-        QCOMPARE(w.PhantomPowerCorr->isEnabled(), false); // its page is disabled
-        QCOMPARE(w.micCAPSULE->isEnabled(), true);
-        QCOMPARE(w.PageControl2->currentWidget(), w.CalFileFormat);
+        QCOMPARE(ui.buSpecSource->isEnabled(), true);
+        QCOMPARE(ui.buQuit->isEnabled(), true);
+        QCOMPARE(ui.HELPBox->isEnabled(), true);
+        QCOMPARE(ui.HELPBox->isCheckable(), true);
+        QCOMPARE(ui.HELPBox->isChecked(), false);
+        QCOMPARE(ui.buDest->isEnabled(), false);
+        QCOMPARE(ui.buDoLoadCopySave->isEnabled(), false);
+        QCOMPARE(ui.DataFormat->isEnabled(), false);
+        QCOMPARE(ui.MICinfo->isEnabled(), false);
+        QCOMPARE(ui.MICinfo->isChecked(), false);
+        QCOMPARE(ui.CalCorrection->isEnabled(), false);
+        QCOMPARE(ui.PhantomPowerCorr->isEnabled(), false); // its page is disabled
+        QCOMPARE(ui.micCAPSULE->isEnabled(), true);
+        QCOMPARE(ui.PageControl2->currentWidget(), ui.CalFileFormat);
         QStringList pages;
-        for (int i = 0; i < w.PageControl2->count(); ++i)
-            pages << w.PageControl2->tabText(i);
+        for (int i = 0; i < ui.PageControl2->count(); ++i)
+            pages << ui.PageControl2->tabText(i);
         QCOMPARE(pages, (QStringList{"CalFileFormat", "CalCorrection", "FILEview", "micIDENT",
                                      "micCAPSULE", "PLOT"}));
     }
 
     void textViews() {
-        QCOMPARE(w.meSource->toPlainText(), QStringLiteral("meSource"));
-        QCOMPARE(w.meDest->toPlainText(), QStringLiteral("meDest"));
-        QCOMPARE(w.meSource->isReadOnly(), true);
-        QCOMPARE(w.meDest->isReadOnly(), false);
-        for (TextView* view : {w.meSource, w.meDest}) {
+        QCOMPARE(ui.meSource->toPlainText(), QStringLiteral("meSource"));
+        QCOMPARE(ui.meDest->toPlainText(), QStringLiteral("meDest"));
+        QCOMPARE(ui.meSource->isReadOnly(), true);
+        QCOMPARE(ui.meDest->isReadOnly(), false);
+        for (TextView* view : {ui.meSource, ui.meDest}) {
             QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);
             QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             QVERIFY(!(view->focusPolicy() & Qt::TabFocus));
         }
         // Typing edits meDest, but Return adds no line.
-        w.meDest->moveCursor(QTextCursor::End);
-        QTest::keyClick(w.meDest, Qt::Key_X);
-        QTest::keyClick(w.meDest, Qt::Key_Return);
-        QTest::keyClick(w.meDest, Qt::Key_Enter);
-        QCOMPARE(w.meDest->toPlainText(), QStringLiteral("meDestx"));
+        ui.meDest->moveCursor(QTextCursor::End);
+        QTest::keyClick(ui.meDest, Qt::Key_X);
+        QTest::keyClick(ui.meDest, Qt::Key_Return);
+        QTest::keyClick(ui.meDest, Qt::Key_Enter);
+        QCOMPARE(ui.meDest->toPlainText(), QStringLiteral("meDestx"));
     }
 
     // A field holding markup must show as the text it is.
@@ -208,7 +209,7 @@ class WindowStart : public QObject {
     }
 
     void logo() {
-        const QPixmap logo = w.Image1->pixmap();
+        const QPixmap logo = ui.Image1->pixmap();
         QCOMPARE(logo.size(), QSize(300, 75));
         QVERIFY(logo.hasAlphaChannel());
         QCOMPARE(logo.toImage().pixelColor(0, 0).alpha(), 0);

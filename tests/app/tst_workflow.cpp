@@ -79,21 +79,22 @@ class Workflow : public QObject {
         Session s;
         run(s, steps);
         TOutputFileFormat& w = s.window;
+        const Controls ui(w);
         const auto tf = [](bool b) { return b ? QLatin1Char('T') : QLatin1Char('F'); };
-        QCOMPARE(w.Label65->text(), status);
+        QCOMPARE(ui.Label65->text(), status);
         QCOMPARE(QString{tf(w.boSpecdSource)} + tf(w.boSpecdDest), flags);
-        const bool optionsOn = w.CalCorrection->isEnabled() && ownEnabled(w.FrequencyResponse) &&
-                               ownEnabled(w.FieldDelimiter) && ownEnabled(w.MICinfo);
-        QCOMPARE(QString{tf(w.buDest->isEnabled())} + tf(w.DataFormat->isEnabled()) +
-                     tf(w.buDoLoadCopySave->isEnabled()) + tf(optionsOn),
+        const bool optionsOn = ui.CalCorrection->isEnabled() && ownEnabled(ui.FrequencyResponse) &&
+                               ownEnabled(ui.FieldDelimiter) && ownEnabled(ui.MICinfo);
+        QCOMPARE(QString{tf(ui.buDest->isEnabled())} + tf(ui.DataFormat->isEnabled()) +
+                     tf(ui.buDoLoadCopySave->isEnabled()) + tf(optionsOn),
                  enabled);
-        QVERIFY(!ownEnabled(w.PREFIX));
-        QCOMPARE(w.meSource->toPlainText().startsWith("[HEAD];;"), sourceShown);
-        QCOMPARE(w.PageControl2->currentWidget()->objectName(), page);
+        QVERIFY(!ownEnabled(ui.PREFIX));
+        QCOMPARE(ui.meSource->toPlainText().startsWith("[HEAD];;"), sourceShown);
+        QCOMPARE(ui.PageControl2->currentWidget()->objectName(), page);
         QCOMPARE(QFileInfo::exists(s.path("out.txt")), written);
         QVERIFY(s.script.errors.isEmpty());
         if (!steps.isEmpty() && !steps.endsWith("convert"))
-            QVERIFY(w.meDest->toPlainText().isEmpty()); // every load and destination step clears it
+            QVERIFY(ui.meDest->toPlainText().isEmpty()); // every load and destination step clears it
     }
 
     void dialogs() {
@@ -103,8 +104,8 @@ class Workflow : public QObject {
         QCOMPARE(s.script.saveFilters.value(0),
                  (QStringList{"TXT (*.txt)", "FRD (*.frd)", "CSV (*.csv)", "Any (*.*)"}));
         QCOMPARE(s.script.saveSuffixes.value(0), QStringLiteral("txt"));
-        QCOMPARE(s.window.laSource->text(), s.path("source.xcf"));
-        QCOMPARE(s.window.laDest->text(), s.path("out.txt"));
+        QCOMPARE(s.ui.laSource->text(), s.path("source.xcf"));
+        QCOMPARE(s.ui.laDest->text(), s.path("out.txt"));
     }
 
     // An existing file is chosen without a question and replaced only on
@@ -117,7 +118,7 @@ class Workflow : public QObject {
         old.close();
         run(s, "load dest cancelDest");
         QCOMPARE(s.output(), QByteArray("old"));
-        QCOMPARE(s.window.laDest->text(), s.path("out.txt"));
+        QCOMPARE(s.ui.laDest->text(), s.path("out.txt"));
         s.convert();
         QVERIFY(s.output().startsWith("100.00\t-0.153"));
         QCOMPARE(filesIn(s.dir.path()).size(), 2); // the source and the result, no leftovers
@@ -138,8 +139,8 @@ class Workflow : public QObject {
         source.close();
         s.convert();
         QVERIFY(s.output().endsWith("1000.00\t0.12\r\n2000.00\t0.50\r\n"));
-        QCOMPARE(s.window.Label65->text(), QStringLiteral("VALID"));
-        QVERIFY(s.window.meSource->toPlainText().endsWith("2000.00;0.50;1.0"));
+        QCOMPARE(s.ui.Label65->text(), QStringLiteral("VALID"));
+        QVERIFY(s.ui.meSource->toPlainText().endsWith("2000.00;0.50;1.0"));
         QVERIFY(s.script.messages.isEmpty());
     }
 
@@ -164,9 +165,10 @@ class Workflow : public QObject {
         Session s;
         run(s, "load dest");
         TOutputFileFormat& w = s.window;
+        const Controls ui(w);
         auto* chosen = w.findChild<RadioGroup*>(group);
-        RadioGroup* other = chosen == w.Protector ? w.FrequencyResponse : w.Protector;
-        const int otherItem = chosen == w.Protector ? 2 : 1;
+        RadioGroup* other = chosen == ui.Protector ? ui.FrequencyResponse : ui.Protector;
+        const int otherItem = chosen == ui.Protector ? 2 : 1;
         chosen->item(item)->click();
         QCOMPARE(w.findChild<QLabel*>(label)->text(), text);
         QCOMPARE(ownEnabled(other->item(otherItem)), otherItemEnabled);
@@ -174,7 +176,7 @@ class Workflow : public QObject {
         QCOMPARE(other->itemIndex(), 0);
         chosen->item(0)->click();
         QCOMPARE(w.findChild<QLabel*>(label)->text(),
-                 chosen == w.Protector ? QStringLiteral("none") : QStringLiteral("freefield"));
+                 chosen == ui.Protector ? QStringLiteral("none") : QStringLiteral("freefield"));
         QVERIFY(ownEnabled(other->item(otherItem)));
     }
 
@@ -183,15 +185,16 @@ class Workflow : public QObject {
         Session s;
         run(s, "load dest");
         TOutputFileFormat& w = s.window;
-        w.Protector->item(1)->click();
-        w.Label19->setText("x");
-        w.FrequencyResponse->setEnabled(false);
-        w.PhantomPowerCorr->item(0)->click();
-        QCOMPARE(w.Label19->text(), QStringLiteral("G-30"));
-        QVERIFY(ownEnabled(w.FrequencyResponse));
-        w.Label19->setText("x");
-        w.PhantomPowerCorr->item(0)->click(); // the same item again: no change, no handler
-        QCOMPARE(w.Label19->text(), QStringLiteral("x"));
+        const Controls ui(w);
+        ui.Protector->item(1)->click();
+        ui.Label19->setText("x");
+        ui.FrequencyResponse->setEnabled(false);
+        ui.PhantomPowerCorr->item(0)->click();
+        QCOMPARE(ui.Label19->text(), QStringLiteral("G-30"));
+        QVERIFY(ownEnabled(ui.FrequencyResponse));
+        ui.Label19->setText("x");
+        ui.PhantomPowerCorr->item(0)->click(); // the same item again: no change, no handler
+        QCOMPARE(ui.Label19->text(), QStringLiteral("x"));
     }
 
     // MICinfo flips PREFIX on every change; a new destination disables PREFIX
@@ -200,21 +203,22 @@ class Workflow : public QObject {
         Session s;
         run(s, "load dest");
         TOutputFileFormat& w = s.window;
-        w.MICinfo->click();
-        QVERIFY(ownEnabled(w.PREFIX));
-        w.MICinfo->click();
-        QVERIFY(!ownEnabled(w.PREFIX));
-        w.MICinfo->click();
+        const Controls ui(w);
+        ui.MICinfo->click();
+        QVERIFY(ownEnabled(ui.PREFIX));
+        ui.MICinfo->click();
+        QVERIFY(!ownEnabled(ui.PREFIX));
+        ui.MICinfo->click();
         s.chooseDest();
-        QVERIFY(w.MICinfo->isChecked());
-        QVERIFY(!ownEnabled(w.PREFIX));
-        w.MICinfo->click();
-        QVERIFY(ownEnabled(w.PREFIX));
+        QVERIFY(ui.MICinfo->isChecked());
+        QVERIFY(!ownEnabled(ui.PREFIX));
+        ui.MICinfo->click();
+        QVERIFY(ownEnabled(ui.PREFIX));
     }
 
     void exitEndsTheProgram() {
         Session s;
-        s.window.buQuit->click();
+        s.ui.buQuit->click();
         QCOMPARE(s.script.endRequests, QList<int>{0});
     }
 
@@ -227,12 +231,12 @@ class Workflow : public QObject {
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
         QDir::setCurrent(s.dir.path());
-        s.window.HELPBox->click();
-        s.window.HELPBox->click();
+        s.ui.HELPBox->click();
+        s.ui.HELPBox->click();
         QDir::setCurrent(old);
         const QUrl url = QUrl::fromLocalFile(s.path("html/index.html"));
         QCOMPARE(s.script.urls, (QList<QUrl>{url, url}));
-        QCOMPARE(s.window.HELPBox->isChecked(), false);
+        QCOMPARE(s.ui.HELPBox->isChecked(), false);
         QVERIFY(s.script.messages.isEmpty());
     }
 
@@ -240,12 +244,12 @@ class Workflow : public QObject {
         Session s;
         const QString old = QDir::currentPath();
         QDir::setCurrent(s.dir.path());
-        s.window.HELPBox->click();
+        s.ui.HELPBox->click();
         QDir::setCurrent(old);
         QVERIFY(s.script.urls.isEmpty());
         QCOMPARE(s.script.messages.size(), 1);
         QVERIFY(s.script.messages[0].contains(s.path("html/index.html")));
-        QCOMPARE(s.window.HELPBox->isChecked(), true);
+        QCOMPARE(s.ui.HELPBox->isChecked(), true);
     }
 
     void helpPageLookup_data() {
