@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenCase{"smaart.txt", "Smaart"}, GoldenCase{"arta.txt", "Arta"},
                     GoldenCase{"frd-file.txt", "frd-file"}, GoldenCase{"rplusd.txt", "RplusD"},
                     GoldenCase{"rt-capture.txt", "RT-capture"}),
-    [](const testing::TestParamInfo<GoldenCase>& info) {
-        std::string name = info.param.file;
+    [](const testing::TestParamInfo<GoldenCase>& param) {
+        std::string name = param.param.file;
         name = name.substr(0, name.find('.'));
         for (char& ch : name)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
