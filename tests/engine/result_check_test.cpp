@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {WarningKind::DecimalComma, WarningKind::FrequencyOrder,
                    WarningKind::NotPlainNumber, WarningKind::MicInfoSpace, WarningKind::NonAscii},
                   2}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CheckCase>& param) { return std::string(param.param.name); });
 
 TEST(ResultCheck, PlainDecimals) {
     for (const char* plain : {"0", "20", "-0.153", "1000.00", "007.5"})
