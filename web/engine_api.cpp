@@ -18,6 +18,7 @@
 #include "convert/converter.h"
 #include "convert/formats.h"
 #include "convert/result_check.h"
+#include "convert/vocabulary.h"
 #include "corrections/corrections.h"
 #include "xcf/checksum.h"
 #include "xcf/error.h"
@@ -122,57 +123,22 @@ void writeIdentification(Json& j, const Identification& ident) {
     j.raw("}");
 }
 
-// --- The option items -------------------------------------------------
-// The engine names the formats, their presets, the delimiter items and the
-// phantom-power summary; the other item captions are not in the engine yet
-// and stand here, once, until it offers them.
-struct Item {
-    std::string_view caption; // the item's text on the window
-    std::string_view summary; // what the format summary shows for it
-};
-
-template <std::size_t N> using Items = std::array<Item, N>;
-
-Items<4> delimiterItems() {
-    Items<4> items;
-    for (int i = 0; i < 4; ++i) {
-        const std::string_view name = delimiterName(static_cast<FieldDelimiter>(i));
-        items[static_cast<std::size_t>(i)] = {name, name};
-    }
-    return items;
-}
-constexpr Items<2> kDecimalItems{{{"COMMA", "COMMA"}, {"DOT", "DOT"}}};
-constexpr Items<3> kPhaseItems{{{"add phase", "add phase"}, {"remove phase", "remove phase"}, {"zero phase", "zero phase"}}};
-constexpr Items<3> kPrefixItems{{{"none", ""}, {"semicolon", ";"}, {"asterisk", "*"}}};
-constexpr Items<3> kFieldItems{{{"Freefield", "freefield"}, {"Diffusefield", "diffusefield"}, {"TRV60-1/2\"", "TRV60"}}};
-constexpr Items<2> kProtectorItems{{{"none", "no Windscreen"}, {"GX-30", "GX-30"}}};
-// What choosing a windscreen item shows before a conversion ("G-30" is the
-// window's own text).
-constexpr std::array<std::string_view, 2> kProtectorChosen = {"none", "G-30"};
-Items<7> phantomItems() {
-    static constexpr std::array<std::string_view, 7> captions = {
-        "P48 6k8 open circuit", "P48 6k8 Rin 2k4",      "P48 6k8 Rin 1k",      "P48 6k8 Rin 680R",
-        "P48 6k8 Rin 330R",     "P24 1k2 open circuit", "P12 k68 open circuit"};
-    Items<7> items;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        items[i] = {captions[i], phantomShortText(static_cast<PhantomLoad>(i))};
-    return items;
-}
-
+// The option items come from the engine's vocabulary: each group's item
+// captions and summary texts, in item order.
 // The summary of a conversion by the window's label names.
 void writeSummary(Json& j, const Summary& s) {
     j.key("summary").raw("{");
-    j.key("Label7").str(s.Label7);
-    if (s.Label18) j.key("Label18").str(*s.Label18);
-    j.key("Label44").str(s.Label44).key("Label19").str(s.Label19);
-    j.key("Label45").str(s.Label45).key("Label46").str(s.Label46);
-    j.key("Label47").str(s.Label47).key("Label26").str(s.Label26);
+    j.key("Label7").str(s.formatName);
+    if (s.headerLines) j.key("Label18").str(*s.headerLines);
+    j.key("Label44").str(s.fieldType).key("Label19").str(s.protector);
+    j.key("Label45").str(s.delimiter).key("Label46").str(s.phase);
+    j.key("Label47").str(s.decimalSeparator).key("Label26").str(s.phantomPower);
     j.raw("}");
 }
 // ------------------------------------------------------------------------
 
-template <std::size_t N> void writeGroup(Json& j, std::string_view id, const Items<N>& items, int selected) {
-    j.key(id).raw("{").key("items").list(items, [](Json& out, const Item& item) {
+void writeGroup(Json& j, std::string_view id, const OptionGroup& group, int selected) {
+    j.key(id).raw("{").key("items").list(group.items, [](Json& out, const OptionItem& item) {
         out.raw("{").key("caption").str(item.caption).key("summary").str(item.summary).raw("}");
     });
     j.key("selected").num(selected).raw("}");
@@ -201,15 +167,15 @@ EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
         });
         j.key("defaultFormat").str(defaults.dataform);
         j.key("groups").raw("{");
-        writeGroup(j, "FieldDelimiter", delimiterItems(), static_cast<int>(defaults.delimiter));
-        writeGroup(j, "DecimalSep", kDecimalItems, static_cast<int>(defaults.decimal));
-        writeGroup(j, "PhaseResponse", kPhaseItems, static_cast<int>(defaults.phase));
-        writeGroup(j, "PREFIX", kPrefixItems, static_cast<int>(defaults.prefix));
-        writeGroup(j, "FrequencyResponse", kFieldItems, static_cast<int>(defaults.corrections.field));
-        writeGroup(j, "Protector", kProtectorItems, static_cast<int>(defaults.corrections.protector));
-        writeGroup(j, "PhantomPowerCorr", phantomItems(), static_cast<int>(defaults.corrections.phantom));
+        writeGroup(j, "FieldDelimiter", kDelimiterGroup, static_cast<int>(defaults.delimiter));
+        writeGroup(j, "DecimalSep", kDecimalGroup, static_cast<int>(defaults.decimal));
+        writeGroup(j, "PhaseResponse", kPhaseGroup, static_cast<int>(defaults.phase));
+        writeGroup(j, "PREFIX", kPrefixGroup, static_cast<int>(defaults.prefix));
+        writeGroup(j, "FrequencyResponse", kFieldGroup, static_cast<int>(defaults.corrections.field));
+        writeGroup(j, "Protector", kProtectorGroup, static_cast<int>(defaults.corrections.protector));
+        writeGroup(j, "PhantomPowerCorr", kPhantomGroup, static_cast<int>(defaults.corrections.phantom));
         j.raw("}");
-        j.key("protectorChosen").list(kProtectorChosen, [](Json& out, std::string_view t) { out.str(t); });
+        j.key("protectorChosen").list(kProtectorChosenTexts, [](Json& out, std::string_view t) { out.str(t); });
         j.key("micInfo").boolean(defaults.micInfo);
         j.key("identification").list(identificationFields(), [](Json& out, const IdentificationField& f) {
             out.raw("{").key("name").str(f.name).key("caption").str(f.caption).key("unit").str(f.unit).raw("}");

@@ -43,10 +43,10 @@ std::size_t quickField(std::string_view text, Float& out) {
     if (p > e || (p != e && *p != ';') || digits == 0 || digits > 19) return 0;
     if constexpr (std::is_same_v<Float, double>) {
         static constexpr auto powers = [] {
-            std::array<double, 23> p{};
-            p[0] = 1;
-            for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
-            return p;
+            std::array<double, 23> table{};
+            table[0] = 1;
+            for (std::size_t i = 1; i < table.size(); ++i) table[i] = table[i - 1] * 10;
+            return table;
         }();
         if (m > (std::uint64_t{1} << 53) || fraction > 22) return 0;
         const double v = static_cast<double>(m) / powers[fraction];
