@@ -52,13 +52,11 @@ void buildCalFileFormat(WindowControls& w) {
     w.DataFormat->setCurrentIndex(0);
 
     w.FieldDelimiter = addGroup(page, {96, 80, 248, 73}, QStringLiteral("FieldDelimiter"),
-                                QStringLiteral("FieldDelimiter"),
-                                vxcf::kDelimiterGroup, 2, 1);
+                                QStringLiteral("FieldDelimiter"), vxcf::kDelimiterGroup, 2, 1);
     w.DecimalSep = addGroup(page, {352, 82, 128, 71}, QStringLiteral("DecimalSep"),
                             QStringLiteral("DecimalSeparator"), vxcf::kDecimalGroup, 1, 1);
     w.PhaseResponse = addGroup(page, {96, 176, 144, 88}, QStringLiteral("PhaseResponse"),
-                               QStringLiteral("PhaseResponse"),
-                               vxcf::kPhaseGroup, 1, 1);
+                               QStringLiteral("PhaseResponse"), vxcf::kPhaseGroup, 1, 1);
 
     w.MICinfo = placed(new QCheckBox(QStringLiteral("MICinfo"), page), {264, 176, 66, 19},
                        QStringLiteral("MICinfo"));
@@ -68,23 +66,20 @@ void buildCalFileFormat(WindowControls& w) {
     hint->setFont(windowFont({}, 11));
     setTextColor(hint, Qt::black);
 
-    w.PREFIX = placed(
-        new RadioGroup(QStringLiteral("PREFIX"), captions(vxcf::kPrefixGroup), 2, 1, page),
-        {264, 200, 217, 57}, QStringLiteral("PREFIX"));
+    w.PREFIX =
+        placed(new RadioGroup(QStringLiteral("PREFIX"), captions(vxcf::kPrefixGroup), 2, 1, page),
+               {264, 200, 217, 57}, QStringLiteral("PREFIX"));
 }
 
 void buildCalCorrection(WindowControls& w) {
     QWidget* page = w.CalCorrection = addPage(w, "CalCorrection");
     w.FrequencyResponse = addGroup(page, {40, 24, 184, 113}, QStringLiteral("FrequencyResponse"),
-                                   QStringLiteral("FrequencyResponse"),
-                                   vxcf::kFieldGroup, 1, 0);
+                                   QStringLiteral("FrequencyResponse"), vxcf::kFieldGroup, 1, 0);
     w.Protector =
         addGroup(page, {40, 152, 184, 96}, QStringLiteral("Protector"),
                  QStringLiteral("Protector / Windscreen correction"), vxcf::kProtectorGroup, 1, 0);
-    w.PhantomPowerCorr =
-        addGroup(page, {248, 16, 200, 232}, QStringLiteral("PhantomPowerCorr"),
-                 QStringLiteral("PhantomPowerCorr"),
-                 vxcf::kPhantomGroup, 1, 2);
+    w.PhantomPowerCorr = addGroup(page, {248, 16, 200, 232}, QStringLiteral("PhantomPowerCorr"),
+                                  QStringLiteral("PhantomPowerCorr"), vxcf::kPhantomGroup, 1, 2);
 }
 
 } // namespace

@@ -10,9 +10,9 @@
 #include <QGraphicsLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
@@ -222,7 +222,8 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
     resetView = new QToolButton;
     resetView->setObjectName(QStringLiteral("resetView"));
     resetView->setText(tr("reset view"));
-    resetView->setToolTip(tr("Back to the first view: 20 Hz to 20 kHz and the dB range of the data in it"));
+    resetView->setToolTip(
+        tr("Back to the first view: 20 Hz to 20 kHz and the dB range of the data in it"));
     resetView->setFont(small);
     resetView->setAutoRaise(true);
     resetView->hide();

@@ -45,8 +45,8 @@ class Interaction;
 class RadioGroup;
 class ResponsePlot;
 class TextView;
-void buildWindow(TOutputFileFormat& w);                                    // app/window_layout.cpp
-void buildWarnings(TOutputFileFormat& w);                                  // app/result_warnings.cpp
+void buildWindow(TOutputFileFormat& w);                                  // app/window_layout.cpp
+void buildWarnings(TOutputFileFormat& w);                                // app/result_warnings.cpp
 void showWarnings(TOutputFileFormat& w, const vxcf::ResultCheck& check); // app/result_warnings.cpp
 } // namespace vorlant
 

@@ -19,8 +19,8 @@
 
 #include "app/text_view.h"
 #include "app/vorlantcfc.h"
-#include "convert/converter.h"
 #include "controls.h"
+#include "convert/converter.h"
 #include "scripted_interaction.h"
 #include "xcf/checksum.h"
 #include "xcf/sections.h"

@@ -131,7 +131,8 @@ void BM_CheckResult(benchmark::State& state) {
     o.phase = PhaseHandling::Add;
     Conversion out;
     convert(lines, o, out);
-    for (auto _ : state) benchmark::DoNotOptimize(checkResult(lines, o, out).warnings.size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkResult(lines, o, out).warnings.size());
     reportRows(state, out.rows);
 }
 

@@ -104,15 +104,17 @@ struct OptionDef {
     std::string_view valueName; // empty: the option takes no value
     const OptionGroup* words;   // the values' words, when they come from the vocabulary
     Handler handle;
-    std::string_view help;      // for --help; wrapped to the terminal's 80 columns
+    std::string_view help; // for --help; wrapped to the terminal's 80 columns
 };
 
 // Every option, in the order --help lists them. Adding an option is one row.
 constexpr std::array kOptions{
     OptionDef{'f', "format", "NAME", nullptr,
               [](Reading& r, std::string_view v) {
-                  if (auto exact = canonicalFormatName(v)) r.format = *exact;
-                  else r.error = unknownValue("format", v, kFormatNames);
+                  if (auto exact = canonicalFormatName(v))
+                      r.format = *exact;
+                  else
+                      r.error = unknownValue("format", v, kFormatNames);
               },
               "default/custom (default), Arta, frd-file, RplusD, RT-capture, Smaart; applies "
               "that format's preset of delimiter, decimal separator and phase, as choosing it "
@@ -151,16 +153,17 @@ constexpr std::array kOptions{
     OptionDef{0, "micinfo", "", nullptr,
               [](Reading& r, std::string_view) { r.o.conversion.micInfo = true; },
               "write the MICinfo line (default/custom only)"},
-    OptionDef{0, "prefix", "", &kPrefixGroup,
-              [](Reading& r, std::string_view v) { pick(r, kPrefixGroup, v, r.o.conversion.prefix); },
-              "prefix of the MICinfo line (default semicolon)"},
+    OptionDef{
+        0, "prefix", "", &kPrefixGroup,
+        [](Reading& r, std::string_view v) { pick(r, kPrefixGroup, v, r.o.conversion.prefix); },
+        "prefix of the MICinfo line (default semicolon)"},
     OptionDef{0, "plot", "FILE.png|FILE.svg", nullptr,
               [](Reading& r, std::string_view v) {
                   if (endsWithIgnoreCase(v, ".png") || endsWithIgnoreCase(v, ".svg"))
                       r.o.plot = std::string(v);
                   else
-                      r.error = "--plot needs a picture file ending in .png or .svg, not " +
-                                quoted(v);
+                      r.error =
+                          "--plot needs a picture file ending in .png or .svg, not " + quoted(v);
               },
               "also draw the response (the file's and the converted magnitude over frequency) "
               "into this picture; with -O each input's picture goes beside its output instead: "
@@ -341,8 +344,10 @@ std::string makeHelpText() {
     for (const OptionDef& def : kOptions) {
         std::string usage = def.shortName ? std::string("  -") + def.shortName + ", " : "      ";
         usage += "--" + std::string(def.longName);
-        if (!def.valueName.empty()) usage += " " + std::string(def.valueName);
-        else if (def.words) usage += " " + joinedWords(*def.words, "|");
+        if (!def.valueName.empty())
+            usage += " " + std::string(def.valueName);
+        else if (def.words)
+            usage += " " + joinedWords(*def.words, "|");
         if (usage.size() + 1 >= kHelpColumn) {
             text += usage + "\n";
             appendWrapped(text, def.help, kHelpColumn, 0);

@@ -27,8 +27,8 @@ struct Options {
     std::optional<std::string> output;    // -o PATH
     std::optional<std::string> outputDir; // -O DIR
     std::optional<std::string> plot;      // --plot FILE.png|FILE.svg
-    bool quiet = false;  // -q: no warnings about the result
-    bool strict = false; // --strict: a warning fails the file
+    bool quiet = false;                   // -q: no warnings about the result
+    bool strict = false;                  // --strict: a warning fails the file
     std::vector<std::string> inputs;
 };
 

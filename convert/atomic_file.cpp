@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void fail(const fs::path& path, int err) {
-    throw Error("Unable to write file \"" + path.string() + "\": " +
-                std::generic_category().message(err));
+    throw Error("Unable to write file \"" + path.string() +
+                "\": " + std::generic_category().message(err));
 }
 
 // A name beside the destination that no other writer uses.

@@ -12,7 +12,7 @@ namespace vxcf {
 // is no regular file (a device, a pipe) is written in place, never replaced.
 // Raises Error naming the file.
 class AtomicFile {
-public:
+  public:
     explicit AtomicFile(const std::filesystem::path& path);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
@@ -21,7 +21,7 @@ public:
     void write(std::string_view bytes);
     void commit();
 
-private:
+  private:
     [[noreturn]] void discard(int err);
 
     std::filesystem::path path_;   // as the caller named it, for messages

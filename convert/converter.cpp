@@ -28,7 +28,7 @@ void writeSummary(const ConversionOptions& o, Summary& s) {
 }
 
 class Writer {
-public:
+  public:
     explicit Writer(Conversion& c) : c_(c) {}
     template <class... Parts> void line(const Parts&... parts) {
         (c_.output.append(parts), ...);
@@ -36,7 +36,7 @@ public:
         ++c_.lines;
     }
 
-private:
+  private:
     Conversion& c_;
 };
 
@@ -52,8 +52,8 @@ void writeHeader(const ConversionOptions& o, Conversion& c) {
         if (o.micInfo) {
             const Summary& s = c.summary;
             w.line(itemOf(kPrefixGroup, o.prefix).summary, " Vorlant ", id.MICname, " w/ ",
-                   id.CAPname, "|", " sensitivity [mV]", mv, "|", s.fieldType, "|", s.protector, "|",
-                   s.phantomPower);
+                   id.CAPname, "|", " sensitivity [mV]", mv, "|", s.fieldType, "|", s.protector,
+                   "|", s.phantomPower);
         }
     } else if (name == "Smaart") {
         w.line(";Smaart calibration file");
@@ -96,7 +96,7 @@ bool quickRow(std::string_view line, RowFields& f, double& freq, double& magn) {
 constexpr std::size_t kPiece = 65536;
 
 class RowSink {
-public:
+  public:
     RowSink(std::string& out, const OutputPieces& pieces)
         : out_(out), pieces_(pieces), used_(out.size()) {}
     ~RowSink() { out_.resize(used_); }
@@ -119,7 +119,7 @@ public:
     }
     void commit(const char* end) { used_ = static_cast<std::size_t>(end - out_.data()); }
 
-private:
+  private:
     std::string& out_;
     const OutputPieces& pieces_;
     std::size_t used_;
@@ -150,7 +150,9 @@ void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& 
                 freq = parseFloat(fields.freq);
                 magn = parseFloat(fields.magn);
             }
-            if (c.rows == 0) c.summary.phantomPower = kPhantomRowTexts[static_cast<std::size_t>(o.corrections.phantom)];
+            if (c.rows == 0)
+                c.summary.phantomPower =
+                    kPhantomRowTexts[static_cast<std::size_t>(o.corrections.phantom)];
             p = put(p, fields.freq);
             p = put(p, delim);
             const CorrectedMagnitude m = correctMagnitude(o.corrections, freq, magn);
@@ -197,7 +199,8 @@ void convert(const TextLines& source, const ConversionOptions& options, Conversi
     out.identified = true;
     writeSummary(options, out.summary);
     out.summarised = true;
-    const std::size_t rows = source.size() > out.index.FRDpos ? source.size() - out.index.FRDpos : 0;
+    const std::size_t rows =
+        source.size() > out.index.FRDpos ? source.size() - out.index.FRDpos : 0;
     out.output.reserve(pieces ? 2 * kPiece + 4096 : outputReserve(rows));
     if (record == RecordRows::Yes) out.rowValues.reserve(rows);
     writeHeader(options, out);

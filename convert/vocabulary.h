@@ -85,7 +85,7 @@ inline constexpr OptionGroup kPhantomGroup{"phantom", "phantom-power item", kPha
 inline constexpr OptionGroup kPrefixGroup{"prefix", "prefix", kPrefixItems};
 
 inline constexpr std::array<OptionGroup, 7> kOptionGroups = {
-    kDelimiterGroup, kDecimalGroup, kPhaseGroup,  kFieldGroup,
+    kDelimiterGroup, kDecimalGroup, kPhaseGroup, kFieldGroup,
     kProtectorGroup, kPhantomGroup, kPrefixGroup};
 
 // The item of `value` in `group`.

@@ -58,7 +58,9 @@ template <std::size_t N> double polynomial(const std::array<double, N>& c, doubl
 
 } // namespace
 
-bool hasMmfCurve(PhantomLoad item) { return item != PhantomLoad::P48_6k8_Rin1k; }
+bool hasMmfCurve(PhantomLoad item) {
+    return item != PhantomLoad::P48_6k8_Rin1k;
+}
 
 double phantomCorrection(PhantomLoad item, double f) {
     const Mmf& m = kMmf[static_cast<std::size_t>(item)];
@@ -88,9 +90,14 @@ CorrectedMagnitude correctMagnitude(const CorrectionChoice& choice, double freq,
     }
     double magnO = magn;
     switch (choice.field) {
-    case FieldType::Free: break;
-    case FieldType::Diffuse: magnO = finite(diffuseFieldPolynomial(freq) + magn); break;
-    case FieldType::Trv60: magnO = finite(trv60Polynomial(freq) + magn); break;
+    case FieldType::Free:
+        break;
+    case FieldType::Diffuse:
+        magnO = finite(diffuseFieldPolynomial(freq) + magn);
+        break;
+    case FieldType::Trv60:
+        magnO = finite(trv60Polynomial(freq) + magn);
+        break;
     }
     if (choice.protector == Protector::Gx30) return {true, finite(gx30Polynomial(freq) + magnO)};
     return {true, magnO};

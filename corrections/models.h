@@ -10,8 +10,8 @@ inline constexpr double P482k4MMFa = 4.460308, P482k4MMFb = 3.043961, P482k4MMFc
                         P482k4MMFd = 1.807004;
 inline constexpr double P48680RMMFa = -0.894814, P48680RMMFb = 0.13337, P48680RMMFc = 0.029827,
                         P48680RMMFd = 0.257622;
-inline constexpr double P48330RMMFa = -1.534777, P48330RMMFb = 246.06153,
-                        P48330RMMFc = -0.008736, P48330RMMFd = 2.296362;
+inline constexpr double P48330RMMFa = -1.534777, P48330RMMFb = 246.06153, P48330RMMFc = -0.008736,
+                        P48330RMMFd = 2.296362;
 inline constexpr double P24ocMMFa = 0.650387, P24ocMMFb = 8.262442, P24ocMMFc = -0.000562,
                         P24ocMMFd = 1.053669;
 inline constexpr double P12ocMMFa = -3.131652, P12ocMMFb = 12.434841, P12ocMMFc = 0.043622,

@@ -36,14 +36,16 @@ Digits seventeenDigits(double a) {
     d.digits.resize(17);
     if (up) {
         int i = 16;
-        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') d.digits[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9')
+            d.digits[static_cast<std::size_t>(i--)] = '0';
         if (i < 0) {
             d.digits.insert(d.digits.begin(), '1');
             ++d.point;
         } else {
             ++d.digits[static_cast<std::size_t>(i)];
         }
-        while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+        while (d.digits.size() > 1 && d.digits.back() == '0')
+            d.digits.pop_back();
     }
     return d;
 }
@@ -51,7 +53,8 @@ Digits seventeenDigits(double a) {
 // Writes sign, integral digits, point and two decimals of `cents`, the
 // digit string of |v| * 100 after rounding.
 void writeCents(std::string& out, bool negative, std::string_view cents) {
-    while (cents.size() > 3 && cents.front() == '0') cents.remove_prefix(1);
+    while (cents.size() > 3 && cents.front() == '0')
+        cents.remove_prefix(1);
     if (negative && cents.find_first_not_of('0') != std::string_view::npos) out += '-';
     std::string padded(cents.size() < 3 ? 3 - cents.size() : 0, '0'); // "0.0d", "0.dd"
     padded += cents;
@@ -72,7 +75,8 @@ void appendExact(std::string& out, double v) {
         if (first >= '5') {
             up = true;
         } else if (first == '4' && n - 1 - kept >= 3 &&
-                   (s[static_cast<std::size_t>(n - 2)] == '8' || s[static_cast<std::size_t>(n - 2)] == '9')) {
+                   (s[static_cast<std::size_t>(n - 2)] == '8' ||
+                    s[static_cast<std::size_t>(n - 2)] == '9')) {
             up = true;
             for (long i = kept + 1; i <= n - 3; ++i)
                 if (s[static_cast<std::size_t>(i)] != '9') up = false;
@@ -87,9 +91,12 @@ void appendExact(std::string& out, double v) {
     }
     if (up) {
         long i = static_cast<long>(cents.size()) - 1;
-        while (i >= 0 && cents[static_cast<std::size_t>(i)] == '9') cents[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0) cents.insert(cents.begin(), '1');
-        else ++cents[static_cast<std::size_t>(i)];
+        while (i >= 0 && cents[static_cast<std::size_t>(i)] == '9')
+            cents[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0)
+            cents.insert(cents.begin(), '1');
+        else
+            ++cents[static_cast<std::size_t>(i)];
     }
     writeCents(out, std::signbit(v), cents);
 }

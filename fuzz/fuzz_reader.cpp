@@ -4,8 +4,8 @@
 // replay program (replay_main.cpp) that runs the target over files and folders.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -24,7 +24,8 @@
 namespace {
 
 [[noreturn]] void broken(const char* what, std::string_view detail = {}) {
-    std::fprintf(stderr, "property broken: %s: %.*s\n", what, static_cast<int>(detail.size()), detail.data());
+    std::fprintf(stderr, "property broken: %s: %.*s\n", what, static_cast<int>(detail.size()),
+                 detail.data());
     std::abort();
 }
 
@@ -54,16 +55,19 @@ void checkOutput(const vxcf::TextLines& source, const vxcf::ConversionOptions& o
         std::string freq(fields.freq);
         std::string delim(vxcf::delimiterText(o.delimiter));
         if (o.decimal == vxcf::DecimalSeparator::Comma)
-            for (char& ch : freq) if (ch == '.') ch = ',';
+            for (char& ch : freq)
+                if (ch == '.') ch = ',';
         if (!line.starts_with(freq + delim)) broken("data line without its delimiter", line);
         auto m = vxcf::correctMagnitude(o.corrections, vxcf::parseFloat(fields.freq),
                                         vxcf::parseFloat(fields.magn));
         if (m.corrected) {
             if (!std::isfinite(m.value)) broken("non-finite magnitude", line);
             std::string text = vxcf::twoDecimalText(m.value);
-            if (text != vxcf::twoDecimalTextExact(m.value)) broken("two-decimal paths disagree", text);
+            if (text != vxcf::twoDecimalTextExact(m.value))
+                broken("two-decimal paths disagree", text);
             if (o.decimal == vxcf::DecimalSeparator::Comma)
-                for (char& ch : text) if (ch == '.') ch = ',';
+                for (char& ch : text)
+                    if (ch == '.') ch = ',';
             std::string_view rest = line.substr(freq.size() + delim.size());
             if (!rest.starts_with(text)) broken("magnitude column", line);
         }
@@ -83,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const vxcf::Error& e) {
         if (!isSystemMessage(e.what())) broken("unexpected load error", e.what());
     }
-    const std::string_view names[] = {"default/custom", "Arta", "frd-file", "RplusD",
+    const std::string_view names[] = {"default/custom", "Arta",   "frd-file", "RplusD",
                                       "RT-capture",     "Smaart", "arta"};
     for (std::size_t f = 0; f < std::size(names); ++f) {
         vxcf::ConversionOptions o = vxcf::optionsForFormat(names[f]);
@@ -107,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The check of a finished result reads what the conversion read: it raises nothing.
         if (converted && vxcf::checkResult(lines, o, c).warnings.size() > 5)
             broken("more warnings than kinds", "");
-        if ((a & 4) && c.rowValues.size() != c.rows) broken("recorded rows differ from rows written");
+        if ((a & 4) && c.rowValues.size() != c.rows)
+            broken("recorded rows differ from rows written");
     }
     return 0;
 }

@@ -32,7 +32,7 @@ using namespace vxcf;
 
 // A JSON text written piece by piece; commas are the caller's.
 class Json {
-public:
+  public:
     Json& raw(std::string_view s) {
         out_ += s;
         return *this;
@@ -78,7 +78,7 @@ public:
     const char* c_str() const { return out_.c_str(); }
     std::string take() { return std::move(out_); }
 
-private:
+  private:
     std::string out_;
 };
 
@@ -91,7 +91,13 @@ struct State {
 } state;
 
 void writeError(Json& j, std::string_view message, std::size_t line) {
-    j.key("error").raw("{").key("message").str(message).key("line").num(static_cast<long long>(line)).raw("}");
+    j.key("error")
+        .raw("{")
+        .key("message")
+        .str(message)
+        .key("line")
+        .num(static_cast<long long>(line))
+        .raw("}");
 }
 
 // Runs `work` and turns a failure into {"ok":false,"error":{...}}; the
@@ -119,7 +125,8 @@ template <class Work> const char* reply(Work work) {
 
 void writeIdentification(Json& j, const Identification& ident) {
     j.key("ident").raw("{");
-    for (const IdentificationField& f : identificationFields()) j.key(f.name).str(ident.*f.value);
+    for (const IdentificationField& f : identificationFields())
+        j.key(f.name).str(ident.*f.value);
     j.raw("}");
 }
 
@@ -171,22 +178,36 @@ EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
         writeGroup(j, "DecimalSep", kDecimalGroup, static_cast<int>(defaults.decimal));
         writeGroup(j, "PhaseResponse", kPhaseGroup, static_cast<int>(defaults.phase));
         writeGroup(j, "PREFIX", kPrefixGroup, static_cast<int>(defaults.prefix));
-        writeGroup(j, "FrequencyResponse", kFieldGroup, static_cast<int>(defaults.corrections.field));
-        writeGroup(j, "Protector", kProtectorGroup, static_cast<int>(defaults.corrections.protector));
-        writeGroup(j, "PhantomPowerCorr", kPhantomGroup, static_cast<int>(defaults.corrections.phantom));
+        writeGroup(j, "FrequencyResponse", kFieldGroup,
+                   static_cast<int>(defaults.corrections.field));
+        writeGroup(j, "Protector", kProtectorGroup,
+                   static_cast<int>(defaults.corrections.protector));
+        writeGroup(j, "PhantomPowerCorr", kPhantomGroup,
+                   static_cast<int>(defaults.corrections.phantom));
         j.raw("}");
-        j.key("protectorChosen").list(kProtectorChosenTexts, [](Json& out, std::string_view t) { out.str(t); });
-        j.key("micInfo").boolean(defaults.micInfo);
-        j.key("identification").list(identificationFields(), [](Json& out, const IdentificationField& f) {
-            out.raw("{").key("name").str(f.name).key("caption").str(f.caption).key("unit").str(f.unit).raw("}");
+        j.key("protectorChosen").list(kProtectorChosenTexts, [](Json& out, std::string_view t) {
+            out.str(t);
         });
+        j.key("micInfo").boolean(defaults.micInfo);
+        j.key("identification")
+            .list(identificationFields(), [](Json& out, const IdentificationField& f) {
+                out.raw("{")
+                    .key("name")
+                    .str(f.name)
+                    .key("caption")
+                    .str(f.caption)
+                    .key("unit")
+                    .str(f.unit)
+                    .raw("}");
+            });
     });
 }
 
 // Reads a file's bytes as loading does: decoding, section index, the four
 // head values, the checksum verdict; the 25 values when the sections allow.
 // The source view's text holds the first `viewLines` lines.
-EMSCRIPTEN_KEEPALIVE const char* vx_load(const char* bytes, std::size_t size, std::size_t viewLines) {
+EMSCRIPTEN_KEEPALIVE const char* vx_load(const char* bytes, std::size_t size,
+                                         std::size_t viewLines) {
     state.source = TextLines();
     state.sourceText.clear();
     state.conversion = Conversion();
@@ -212,9 +233,9 @@ EMSCRIPTEN_KEEPALIVE const char* vx_load(const char* bytes, std::size_t size, st
 // With `record`, the rows' values are kept for the plot and the result is
 // checked (which costs the conversion about as much again, so the page
 // asks for them apart).
-EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, int decimal, int phase,
-                                            int field, int protector, int phantom, int micInfo,
-                                            int prefix, int record) {
+EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, int decimal,
+                                            int phase, int field, int protector, int phantom,
+                                            int micInfo, int prefix, int record) {
     return reply([&](Json& j) {
         ConversionOptions o;
         o.dataform = format;
@@ -232,7 +253,10 @@ EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, i
         auto report = [&] {
             if (c.identified) writeIdentification(j, c.ident);
             if (c.summarised) writeSummary(j, c.summary);
-            j.key("lines").num(static_cast<long long>(c.lines)).key("rows").num(static_cast<long long>(c.rows));
+            j.key("lines")
+                .num(static_cast<long long>(c.lines))
+                .key("rows")
+                .num(static_cast<long long>(c.rows));
         };
         try {
             convert(state.source, o, state.conversion, record ? RecordRows::Yes : RecordRows::No);
@@ -244,26 +268,38 @@ EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, i
         // What reading programs may trip on in the finished file: asked
         // with the plot's values, after the download is ready.
         if (record) {
-            j.key("warnings").list(checkResult(state.source, o, c).warnings,
-                                   [](Json& out, const ResultWarning& w) { out.str(w.text); });
+            j.key("warnings")
+                .list(checkResult(state.source, o, c).warnings,
+                      [](Json& out, const ResultWarning& w) { out.str(w.text); });
         }
     });
 }
 
 // The source view's text of the last load.
-EMSCRIPTEN_KEEPALIVE const char* vx_source_text() { return state.sourceText.data(); }
-EMSCRIPTEN_KEEPALIVE std::size_t vx_source_text_size() { return state.sourceText.size(); }
+EMSCRIPTEN_KEEPALIVE const char* vx_source_text() {
+    return state.sourceText.data();
+}
+EMSCRIPTEN_KEEPALIVE std::size_t vx_source_text_size() {
+    return state.sourceText.size();
+}
 
 // The destination file's bytes of the last conversion, as far as it got.
-EMSCRIPTEN_KEEPALIVE const char* vx_output() { return state.conversion.output.data(); }
-EMSCRIPTEN_KEEPALIVE std::size_t vx_output_size() { return state.conversion.output.size(); }
+EMSCRIPTEN_KEEPALIVE const char* vx_output() {
+    return state.conversion.output.data();
+}
+EMSCRIPTEN_KEEPALIVE std::size_t vx_output_size() {
+    return state.conversion.output.size();
+}
 
 // The rows of the last conversion as (frequency, file magnitude, converted
 // magnitude) triples of doubles.
 EMSCRIPTEN_KEEPALIVE const double* vx_rows() {
     static_assert(sizeof(RowValues) == 3 * sizeof(double));
-    return state.conversion.rowValues.empty() ? nullptr : &state.conversion.rowValues.front().frequency;
+    return state.conversion.rowValues.empty() ? nullptr
+                                              : &state.conversion.rowValues.front().frequency;
 }
-EMSCRIPTEN_KEEPALIVE std::size_t vx_rows_count() { return state.conversion.rowValues.size(); }
+EMSCRIPTEN_KEEPALIVE std::size_t vx_rows_count() {
+    return state.conversion.rowValues.size();
+}
 
 } // extern "C"

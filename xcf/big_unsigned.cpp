@@ -20,7 +20,8 @@ BigUnsigned::BigUnsigned(std::uint64_t v) {
 }
 
 void BigUnsigned::trim() {
-    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+    while (!limbs_.empty() && limbs_.back() == 0)
+        limbs_.pop_back();
 }
 
 unsigned BigUnsigned::bitLength() const {
@@ -41,7 +42,8 @@ bool BigUnsigned::anyBitBelow(unsigned bit) const {
 u128 BigUnsigned::bitsFrom(unsigned bit) const {
     u128 v = 0;
     const unsigned first = bit / 32, shift = bit % 32;
-    for (std::size_t i = limbs_.size(); i-- > first;) v = (v << 32) | limbs_[i];
+    for (std::size_t i = limbs_.size(); i-- > first;)
+        v = (v << 32) | limbs_[i];
     // The limb at `first` came in whole: drop its bits below `bit`.
     return v >> shift;
 }
@@ -59,9 +61,11 @@ void BigUnsigned::mulAdd(std::uint32_t factor, std::uint32_t addend) {
 
 void BigUnsigned::mulPow5(unsigned exponent) {
     static constexpr std::uint32_t k5pow13 = 1220703125; // the largest power of 5 in 32 bits
-    for (; exponent >= 13; exponent -= 13) mulAdd(k5pow13, 0);
+    for (; exponent >= 13; exponent -= 13)
+        mulAdd(k5pow13, 0);
     std::uint32_t rest = 1;
-    for (; exponent > 0; --exponent) rest *= 5;
+    for (; exponent > 0; --exponent)
+        rest *= 5;
     mulAdd(rest, 0);
 }
 
@@ -109,7 +113,8 @@ int BigUnsigned::compare(const BigUnsigned& other) const {
 void BigUnsigned::subtract(const BigUnsigned& other) {
     std::int64_t borrow = 0;
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
-        std::int64_t t = std::int64_t{limbs_[i]} - borrow - (i < other.limbs_.size() ? other.limbs_[i] : 0);
+        std::int64_t t =
+            std::int64_t{limbs_[i]} - borrow - (i < other.limbs_.size() ? other.limbs_[i] : 0);
         borrow = t < 0;
         limbs_[i] = static_cast<std::uint32_t>(t + (borrow << 32));
     }

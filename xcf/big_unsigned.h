@@ -9,7 +9,7 @@ namespace vxcf::detail {
 __extension__ typedef unsigned __int128 u128;
 
 class BigUnsigned {
-public:
+  public:
     BigUnsigned() = default;
     explicit BigUnsigned(std::uint64_t v);
 
@@ -30,7 +30,7 @@ public:
     // *this becomes the remainder.
     u128 divideSmallQuotient(const BigUnsigned& divisor);
 
-private:
+  private:
     void trim();
     void shiftRight1();
     std::vector<std::uint32_t> limbs_; // least significant first, no zero on top

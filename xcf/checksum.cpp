@@ -24,7 +24,9 @@ Extended extendedAt(std::string_view text, std::size_t line) {
     }
 }
 
-[[noreturn]] void overflow(std::size_t line) { throw Error("Floating point overflow", line); }
+[[noreturn]] void overflow(std::size_t line) {
+    throw Error("Floating point overflow", line);
+}
 
 // A sum or product beyond the extended range stops the check, as an
 // unreadable number does.
@@ -42,7 +44,8 @@ std::string checksumOf(const TextLines& lines, std::size_t frdPos, std::string_v
         // A line of TextLines is followed by its line break or NUL in memory.
         const std::size_t a = line.find(';');
         Extended magn;
-        if (a == std::string_view::npos || quickField<Extended, true>(line.substr(a + 1), magn) == 0)
+        if (a == std::string_view::npos ||
+            quickField<Extended, true>(line.substr(a + 1), magn) == 0)
             magn = extendedAt(splitRow(line).magn, i + 1);
         sumMagn = finite(magn + sumMagn, i + 1);
     }

@@ -28,8 +28,8 @@ HeadValues readHeadValues(const TextLines& lines, const SectionIndex& index);
 // bad magnitude or serial, "Floating point overflow" when a sum or the
 // product leaves the extended range, or the invalid-integer error of a total
 // that is not a whole 32-bit number.
-std::string computeChecksum(const TextLines& lines, std::size_t frdPos,
-                            std::string_view micSer, std::string_view capSer);
+std::string computeChecksum(const TextLines& lines, std::size_t frdPos, std::string_view micSer,
+                            std::string_view capSer);
 
 // The text shown when the stored and computed checksums differ (the parts
 // are separated by carriage returns only).

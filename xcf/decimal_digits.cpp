@@ -8,7 +8,8 @@ namespace vxcf::detail {
 namespace {
 
 void dropTrailingZeros(std::string& digits) {
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 }
 
 } // namespace
@@ -21,15 +22,19 @@ DecimalDigits exactDecimal(std::uint64_t mantissa, int exp2) {
     }
     // m * 2^e is an integer for e >= 0; for e < 0 it is m * 5^-e / 10^-e.
     BigUnsigned n(mantissa);
-    if (exp2 >= 0) n.shiftLeft(static_cast<unsigned>(exp2));
-    else n.mulPow5(static_cast<unsigned>(-exp2));
+    if (exp2 >= 0)
+        n.shiftLeft(static_cast<unsigned>(exp2));
+    else
+        n.mulPow5(static_cast<unsigned>(-exp2));
 
     std::string reversed; // nine digits at a time, least significant first
     while (!n.isZero()) {
         std::uint32_t chunk = n.divSmall(1000000000);
-        for (int i = 0; i < 9; ++i, chunk /= 10) reversed += static_cast<char>('0' + chunk % 10);
+        for (int i = 0; i < 9; ++i, chunk /= 10)
+            reversed += static_cast<char>('0' + chunk % 10);
     }
-    while (reversed.back() == '0') reversed.pop_back();
+    while (reversed.back() == '0')
+        reversed.pop_back();
     DecimalDigits d{std::string(reversed.rbegin(), reversed.rend()), 0};
     d.point = static_cast<int>(d.digits.size()) + std::min(exp2, 0);
     dropTrailingZeros(d.digits);
@@ -45,7 +50,8 @@ DecimalDigits roundedDecimal(DecimalDigits d, std::size_t count) {
         s.resize(count);
         if (up) {
             std::size_t i = count;
-            while (i > 0 && s[i - 1] == '9') s[--i] = '0';
+            while (i > 0 && s[i - 1] == '9')
+                s[--i] = '0';
             if (i == 0) {
                 s.insert(s.begin(), '1');
                 s.pop_back();

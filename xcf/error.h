@@ -9,14 +9,14 @@
 namespace vxcf {
 
 class Error : public std::runtime_error {
-public:
+  public:
     explicit Error(const std::string& message, std::size_t line = 0)
         : std::runtime_error(message), line_(line) {}
 
     // 1-based line of the source file at fault; 0 when the error belongs to no line.
     std::size_t line() const noexcept { return line_; }
 
-private:
+  private:
     std::size_t line_;
 };
 

@@ -17,9 +17,15 @@ constexpr int kMinNormalExponent = 1 - Extended::kExponentBias; // of the leadin
 constexpr int kMinLsb = kMinNormalExponent - 63;                // weight of the lowest bit
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
-Extended zero(bool negative) { return Extended::fromBits(negative, 0, 0); }
-Extended infinity(bool negative) { return Extended::fromBits(negative, Extended::kMaxExponent, kTopBit); }
-bool isNan(const Extended& x) { return !x.isFinite() && x.significand() != kTopBit; }
+Extended zero(bool negative) {
+    return Extended::fromBits(negative, 0, 0);
+}
+Extended infinity(bool negative) {
+    return Extended::fromBits(negative, Extended::kMaxExponent, kTopBit);
+}
+bool isNan(const Extended& x) {
+    return !x.isFinite() && x.significand() != kTopBit;
+}
 
 // Weight of the significand's lowest bit: value = significand * 2^lsb.
 int lsbOf(const Extended& x) {
@@ -72,7 +78,9 @@ Extended pack(bool negative, u128 sig, int exp2, bool sticky, bool* underflow = 
             auto kept = static_cast<std::uint64_t>(sig >> drop);
             const u128 rest = sig & ((u128{1} << drop) - 1), half = u128{1} << (drop - 1);
             if (rest > half || (rest == half && (sticky || (kept & 1) != 0))) {
-                if (++kept == 0) return Extended::fromBits(negative, static_cast<std::uint16_t>(biased + 1), kTopBit);
+                if (++kept == 0)
+                    return Extended::fromBits(negative, static_cast<std::uint16_t>(biased + 1),
+                                              kTopBit);
             }
             return Extended::fromBits(negative, static_cast<std::uint16_t>(biased), kept);
         }
@@ -85,7 +93,8 @@ Extended pack(bool negative, u128 sig, int exp2, bool sticky, bool* underflow = 
     const Rounded r = roundAt(sig, exp2, sticky, std::max(lead - 63, kMinLsb));
     if (underflow) {
         bool tiny = lead < kMinNormalExponent;
-        if (lead == kMinNormalExponent - 1) tiny = roundAt(sig, exp2, sticky, lead - 63).lsb == lead - 63;
+        if (lead == kMinNormalExponent - 1)
+            tiny = roundAt(sig, exp2, sticky, lead - 63).lsb == lead - 63;
         *underflow = tiny && r.inexact;
     }
     if (r.m == 0) return zero(negative);
@@ -223,8 +232,10 @@ Extended::Reading Extended::fromDecimal(std::string_view text) {
         d.mulPow5(static_cast<unsigned>(-scale));
         exp2 = static_cast<int>(scale);
         const int diff = static_cast<int>(n.bitLength()) - static_cast<int>(d.bitLength());
-        if (diff < 68) n.shiftLeft(static_cast<unsigned>(68 - diff));
-        else d.shiftLeft(static_cast<unsigned>(diff - 68));
+        if (diff < 68)
+            n.shiftLeft(static_cast<unsigned>(68 - diff));
+        else
+            d.shiftLeft(static_cast<unsigned>(diff - 68));
         exp2 -= 68 - diff;
         sig = n.divideSmallQuotient(d);
         sticky = !n.isZero();
@@ -277,7 +288,8 @@ Extended Extended::times100() const {
 }
 
 Extended::Digits Extended::significantDigits15() const {
-    detail::DecimalDigits d = detail::roundedDecimal(detail::exactDecimal(significand_, lsbOf(*this)), 15);
+    detail::DecimalDigits d =
+        detail::roundedDecimal(detail::exactDecimal(significand_, lsbOf(*this)), 15);
     return {std::move(d.digits), d.point};
 }
 

@@ -11,7 +11,7 @@
 namespace vxcf {
 
 class Extended {
-public:
+  public:
     static constexpr int kExponentBias = 16383;
     static constexpr std::uint16_t kMaxExponent = 0x7FFF; // infinities and NaNs
 
@@ -55,7 +55,7 @@ public:
 
     friend bool operator==(const Extended&, const Extended&) = default;
 
-private:
+  private:
     bool negative_ = false;
     std::uint16_t exponent_ = 0;
     std::uint64_t significand_ = 0;

@@ -63,7 +63,8 @@ Identification readIdentification(const TextLines& lines, const SectionIndex& in
     Identification ident;
     const auto& fields = identificationFields();
     for (std::size_t i = 0; i < fields.size(); ++i)
-        ident.*fields[i].value = split(lines.line(index.*sources[i].section + sources[i].offset), ';', 3);
+        ident.*fields[i].value =
+            split(lines.line(index.*sources[i].section + sources[i].offset), ';', 3);
     return ident;
 }
 

@@ -12,8 +12,8 @@ struct Identification {
     std::string VERSION, CHECK;
     std::string MICname, MICman, MICser, MICpow;
     std::string CAPname, CAPman, CAPtype, CAPser, CAPmV, CAPdir, CAPpol, MICCAPclass;
-    std::string CALfac, CALgps, CALper, CALdate, CALtemp, CALhum, CALmbar, CALfreq, CALspl,
-        CALpow, MICmV;
+    std::string CALfac, CALgps, CALper, CALdate, CALtemp, CALhum, CALmbar, CALfreq, CALspl, CALpow,
+        MICmV;
 };
 
 Identification readIdentification(const TextLines& lines, const SectionIndex& index);

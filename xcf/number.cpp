@@ -20,8 +20,10 @@ namespace {
     message += '"';
     // A NUL would end the message text early: show it as U+FFFD instead.
     for (char c : text) {
-        if (c == '\0') message += "\xEF\xBF\xBD";
-        else message += c;
+        if (c == '\0')
+            message += "\xEF\xBF\xBD";
+        else
+            message += c;
     }
     message += "\" is an invalid ";
     message += what;
@@ -30,8 +32,10 @@ namespace {
 
 std::string_view trimmed(std::string_view text) {
     std::size_t b = 0, e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
+    while (b < e && static_cast<unsigned char>(text[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ')
+        --e;
     return text.substr(b, e - b);
 }
 
@@ -52,9 +56,12 @@ bool readShape(std::string_view t, Shape& shape) {
     bool point = false;
     for (; i < n; ++i) {
         char c = t[i];
-        if (c >= '0' && c <= '9') ++digits;
-        else if (c == '.' && !point) point = true;
-        else break;
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            break;
     }
     if (digits == 0) return false;
     if (i < n && (t[i] == 'e' || t[i] == 'E')) {
@@ -75,7 +82,8 @@ double parseDouble(std::string_view text) {
     if (!readShape(t, shape)) invalid(text, "float");
     double value = 0;
     const char* const end = shape.body.data() + shape.body.size();
-    auto [ptr, ec] = fast_float::from_chars(shape.body.data(), end, value, fast_float::chars_format::general);
+    auto [ptr, ec] =
+        fast_float::from_chars(shape.body.data(), end, value, fast_float::chars_format::general);
     if (ec != std::errc() || ptr != end || std::isinf(value)) invalid(text, "float");
     return shape.negative ? -value : value;
 }

@@ -13,8 +13,9 @@ namespace vxcf {
 // Reads the common field, "-12.34": a sign, at most 19 digits with an
 // optional point, ending at a ";" or at the end of `text`. Mantissa and power
 // of ten are then exact (below 2^53 and up to 10^22 for a double), so the
-// one division rounds correctly; Extended divides exactly on integers. Returns the length of the field read, or 0 when the field needs
-// the general parser (blanks, an exponent, long digit strings, no digits...).
+// one division rounds correctly; Extended divides exactly on integers. Returns the length of the
+// field read, or 0 when the field needs the general parser (blanks, an exponent, long digit
+// strings, no digits...).
 //
 // With `Terminated`, the caller promises that the character after `text` in
 // memory is no digit, point or sign (the line break or NUL after a line of
@@ -31,12 +32,14 @@ std::size_t quickField(std::string_view text, Float& out) {
     std::uint64_t m = 0;
     const char* const first = p;
     auto more = [&] { return (Terminated || p < e) && static_cast<unsigned>(*p - '0') < 10; };
-    while (more()) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+    while (more())
+        m = m * 10 + static_cast<unsigned>(*p++ - '0');
     std::size_t fraction = 0;
     const bool point = p < e && *p == '.';
     if (point) {
         const char* const fractionStart = ++p;
-        while (more()) m = m * 10 + static_cast<unsigned>(*p++ - '0');
+        while (more())
+            m = m * 10 + static_cast<unsigned>(*p++ - '0');
         fraction = static_cast<std::size_t>(p - fractionStart);
     }
     const auto digits = static_cast<std::size_t>(p - first) - (point ? 1 : 0);
@@ -45,7 +48,8 @@ std::size_t quickField(std::string_view text, Float& out) {
         static constexpr auto powers = [] {
             std::array<double, 23> table{};
             table[0] = 1;
-            for (std::size_t i = 1; i < table.size(); ++i) table[i] = table[i - 1] * 10;
+            for (std::size_t i = 1; i < table.size(); ++i)
+                table[i] = table[i - 1] * 10;
             return table;
         }();
         if (m > (std::uint64_t{1} << 53) || fraction > 22) return 0;

@@ -27,7 +27,8 @@ inline RowFields splitRow(std::string_view line) {
     std::size_t start = 0;
     for (int k = 0; k < 3; ++k) {
         std::size_t end = start;
-        while (end < n && line[end] != ';') ++end;
+        while (end < n && line[end] != ';')
+            ++end;
         *out[k] = line.substr(start, end - start);
         if (end == n) break;
         start = end + 1;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -39,7 +39,8 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     std::string out;
     out.reserve(bytes.size() / 2 + bytes.size() / 8);
     auto unit = [&](std::size_t i) -> char32_t {
-        auto b0 = static_cast<unsigned char>(bytes[i]), b1 = static_cast<unsigned char>(bytes[i + 1]);
+        auto b0 = static_cast<unsigned char>(bytes[i]),
+             b1 = static_cast<unsigned char>(bytes[i + 1]);
         return bigEndian ? (char32_t(b0) << 8 | b1) : (char32_t(b1) << 8 | b0);
     };
     std::size_t i = 0;
@@ -75,16 +76,20 @@ const char* findLineBreak(const char* p, const char* end) {
             return p + std::countr_zero(hits) / 8;
         p += 8;
     }
-    while (p < end && *p != '\n' && *p != '\r') ++p;
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
     return p;
 }
 
 // Drops a UTF-8 byte-order mark, or turns UTF-16 named by its mark into UTF-8.
 void decodeInPlace(std::string& bytes) {
     const std::string_view view(bytes);
-    if (view.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    else if (view.starts_with("\xFF\xFE")) bytes = utf16ToUtf8(view.substr(2), false);
-    else if (view.starts_with("\xFE\xFF")) bytes = utf16ToUtf8(view.substr(2), true);
+    if (view.starts_with("\xEF\xBB\xBF"))
+        bytes.erase(0, 3);
+    else if (view.starts_with("\xFF\xFE"))
+        bytes = utf16ToUtf8(view.substr(2), false);
+    else if (view.starts_with("\xFE\xFF"))
+        bytes = utf16ToUtf8(view.substr(2), true);
 }
 
 } // namespace
@@ -117,8 +122,8 @@ TextLines TextLines::fromBytes(std::string bytes) {
 
 TextLines TextLines::fromFile(const std::filesystem::path& path) {
     auto fail = [&](int err) -> TextLines {
-        throw Error("Unable to open file \"" + path.string() + "\": " +
-                    std::generic_category().message(err));
+        throw Error("Unable to open file \"" + path.string() +
+                    "\": " + std::generic_category().message(err));
     };
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return fail(EISDIR);
@@ -132,7 +137,8 @@ TextLines TextLines::fromFile(const std::filesystem::path& path) {
     }
     char buffer[1 << 14];
     std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        bytes.append(buffer, got);
     if (std::ferror(file.get())) return fail(errno ? errno : EIO);
     return fromBytes(std::move(bytes));
 }

@@ -11,7 +11,7 @@
 namespace vxcf {
 
 class TextLines {
-public:
+  public:
     TextLines() = default;
 
     // Decodes UTF-8, or UTF-16 LE/BE when a byte-order mark names it (the
@@ -29,14 +29,15 @@ public:
     // is followed by its CR or LF, or by the NUL after the text.
     std::string_view line(std::size_t i) const noexcept {
         if (i >= size()) return {};
-        if (narrow_) return std::string_view(text_).substr((*narrow_)[i].offset, (*narrow_)[i].length);
+        if (narrow_)
+            return std::string_view(text_).substr((*narrow_)[i].offset, (*narrow_)[i].length);
         return std::string_view(text_).substr(wide_[i].offset, wide_[i].length);
     }
 
     // All lines joined with `separator` between them (for a text view).
     std::string joined(std::string_view separator) const;
 
-private:
+  private:
     template <class Offset> struct Span {
         Offset offset;
         Offset length;

@@ -6,10 +6,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "app/qt_text.h"
 #include "app/radio_group.h"
 #include "app/text_view.h"
 #include "convert/converter.h"
-#include "app/qt_text.h"
 #include "convert/vocabulary.h"
 #include "session.h"
 #include "xcf/text_lines.h"
@@ -152,8 +152,7 @@ class Conversion : public QObject {
         QCOMPARE(s.output(), QByteArray::fromStdString(expected.output));
         QCOMPARE(ui.Label26->text(),
                  toQString(vxcf::kPhantomRowTexts[std::size_t(options.corrections.phantom)]));
-        QCOMPARE(ui.value("CALfac")->text(),
-                 QString::fromStdString(expected.ident.CALfac));
+        QCOMPARE(ui.value("CALfac")->text(), QString::fromStdString(expected.ident.CALfac));
     }
 
     // A row that is no number stops the run: the rows before it stay in

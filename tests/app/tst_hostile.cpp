@@ -185,8 +185,7 @@ class Hostile : public QObject {
     // sysfs takes no new file, whoever asks: the window reports it, keeps the
     // whole result in view and writes again once the destination is good.
     void readOnlyFileSystem() {
-        if (!QFileInfo(QStringLiteral("/sys/kernel")).isDir())
-            QSKIP("no sysfs on this machine");
+        if (!QFileInfo(QStringLiteral("/sys/kernel")).isDir()) QSKIP("no sysfs on this machine");
         const QString dest = QStringLiteral("/sys/vorlantxcf-hostile.txt");
         const auto ours = [] {
             return QDir(QStringLiteral("/sys"))
@@ -235,8 +234,8 @@ class Hostile : public QObject {
         s.convert();
         QVERIFY(s.ui.meSource->toPlainText().startsWith("[HEAD];;"));
         QVERIFY(s.ui.meDest->toPlainText().isEmpty());
-        expectNothingWritten(s, QStringLiteral("Unable to open file \"%1\": %2").arg(source, reason),
-                             before);
+        expectNothingWritten(
+            s, QStringLiteral("Unable to open file \"%1\": %2").arg(source, reason), before);
     }
 };
 

@@ -6,21 +6,21 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <QtTest>
-#include <QWheelEvent>
-#include <QToolButton>
 
 #include "app/plot_picture.h"
 #include "app/radio_group.h"
 #include "app/response_plot.h"
 #include "convert/converter.h"
-#include "xcf/text_lines.h"
 #include "session.h"
+#include "xcf/text_lines.h"
 
 using namespace vorlant;
 
@@ -127,10 +127,9 @@ class Plot : public QObject {
         QCOMPARE(plot->note->text(), note);
         QCOMPARE(plot->note->isVisibleTo(s.ui.PLOT), !note.isEmpty());
         // The legend names the corrections as the summary does.
-        QCOMPARE(
-            plot->convertedSeries->name(),
-            QStringLiteral("converted: %1, %2, %3")
-                .arg(s.ui.Label44->text(), s.ui.Label19->text(), s.ui.Label26->text()));
+        QCOMPARE(plot->convertedSeries->name(),
+                 QStringLiteral("converted: %1, %2, %3")
+                     .arg(s.ui.Label44->text(), s.ui.Label19->text(), s.ui.Label26->text()));
 
         // The default view is the audible band, with every point inside it in the dB range.
         QCOMPARE(plot->frequencyAxis->min(), 20.0);
@@ -149,9 +148,9 @@ class Plot : public QObject {
         QTest::addColumn<QList<QPointF>>("file");
         QTest::addColumn<QList<QPointF>>("converted");
         QTest::addColumn<QList<double>>("view"); // from Hz, to Hz, from dB, to dB
-        QTest::newRow("audible")
-            << QList<QPointF>{{100, -1}, {10000, 1}} << QList<QPointF>{{100, -1}, {10000, 0.5}}
-            << QList<double>{20, 20000, -1.5, 1.5};
+        QTest::newRow("audible") << QList<QPointF>{{100, -1}, {10000, 1}}
+                                 << QList<QPointF>{{100, -1}, {10000, 0.5}}
+                                 << QList<double>{20, 20000, -1.5, 1.5};
         QTest::newRow("a polynomial far above the band is not in the dB range")
             << QList<QPointF>{{5, -40}, {20, -2}, {1000, 0}, {40000, -6}}
             << QList<QPointF>{{5, -40}, {20, -2}, {1000, 2}, {20000, 18}, {40000, 109}}
@@ -159,8 +158,8 @@ class Plot : public QObject {
         QTest::newRow("nothing audible")
             << QList<QPointF>{{30000, 1}, {50000, 3}} << QList<QPointF>{{30000, 1}, {50000, 3}}
             << QList<double>{10000, 100000, 0.5, 3.5};
-        QTest::newRow("no points") << QList<QPointF>{} << QList<QPointF>{}
-                                   << QList<double>{20, 20000, -10, 10};
+        QTest::newRow("no points")
+            << QList<QPointF>{} << QList<QPointF>{} << QList<double>{20, 20000, -10, 10};
     }
     void defaultView() {
         QFETCH(QList<QPointF>, file);
@@ -188,7 +187,8 @@ class Plot : public QObject {
         QCOMPARE(savePicture(plot, dir.filePath(QStringLiteral("p.png")), {720, 450}), QString());
         QCOMPARE(plot.frequencyAxis->min(), 20.0);
         QCOMPARE(plot.frequencyAxis->max(), 20000.0);
-        QVERIFY2(plot.magnitudeAxis->max() < 30, qPrintable(QString::number(plot.magnitudeAxis->max())));
+        QVERIFY2(plot.magnitudeAxis->max() < 30,
+                 qPrintable(QString::number(plot.magnitudeAxis->max())));
         QVERIFY(plot.magnitudeAxis->min() < -5);
         QVERIFY(!plot.resetView->isVisibleTo(&plot));
     }
@@ -208,8 +208,8 @@ class Plot : public QObject {
         QVERIFY(!plot->resetView->isVisible());
         const QPoint centre = view->viewport()->rect().center();
 
-        QWheelEvent wheel(centre, view->viewport()->mapToGlobal(centre), {}, {0, 120},
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(centre, view->viewport()->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(view->viewport(), &wheel);
         QList<double> zoomed = range();
         QVERIFY(zoomed[0] > first[0] && zoomed[1] < first[1]);

@@ -109,13 +109,15 @@ class Presets : public QObject {
         const Controls ui(w);
         s.chooseFormat(QStringLiteral("Smaart"));
         s.chooseFormat(QStringLiteral("default/custom"));
-        QVERIFY(ownEnabled(ui.FieldDelimiter) && ownEnabled(ui.DecimalSep) && ownEnabled(ui.MICinfo));
+        QVERIFY(ownEnabled(ui.FieldDelimiter) && ownEnabled(ui.DecimalSep) &&
+                ownEnabled(ui.MICinfo));
         QVERIFY(!ui.MICinfo->isChecked());
         QVERIFY(!ownEnabled(ui.PREFIX));
 
         s.chooseFormat(QStringLiteral("RplusD"));
         s.chooseDest();
-        QVERIFY(ownEnabled(ui.FieldDelimiter) && ownEnabled(ui.DecimalSep) && ownEnabled(ui.MICinfo));
+        QVERIFY(ownEnabled(ui.FieldDelimiter) && ownEnabled(ui.DecimalSep) &&
+                ownEnabled(ui.MICinfo));
         QCOMPARE(ui.DataFormat->currentText(), QStringLiteral("RplusD"));
     }
 

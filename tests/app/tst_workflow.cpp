@@ -94,7 +94,8 @@ class Workflow : public QObject {
         QCOMPARE(QFileInfo::exists(s.path("out.txt")), written);
         QVERIFY(s.script.errors.isEmpty());
         if (!steps.isEmpty() && !steps.endsWith("convert"))
-            QVERIFY(ui.meDest->toPlainText().isEmpty()); // every load and destination step clears it
+            QVERIFY(
+                ui.meDest->toPlainText().isEmpty()); // every load and destination step clears it
     }
 
     void dialogs() {

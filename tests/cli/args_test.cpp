@@ -60,9 +60,9 @@ struct Good {
 };
 
 // Each expected text reads: mode, format, delimiter, decimal, phase | field, protector, phantom,
-// then micinfo, prefix, -o or -O when given, quiet, strict, and < the inputs >. The presets: Arta doublespace
-// dot remove, frd-file space dot zero, RplusD doublespace dot add, RT-capture tab dot add,
-// Smaart and default/custom tab dot remove.
+// then micinfo, prefix, -o or -O when given, quiet, strict, and < the inputs >. The presets: Arta
+// doublespace dot remove, frd-file space dot zero, RplusD doublespace dot add, RT-capture tab dot
+// add, Smaart and default/custom tab dot remove.
 const Good kGood[] = {
     {{"a.xcf"}, "convert default/custom tab dot remove | free none 2 < a.xcf >"},
     {{"-f", "Arta", "a.xcf"}, "convert Arta doublespace dot remove | free none 2 < a.xcf >"},
@@ -99,7 +99,8 @@ const Good kGood[] = {
      "info default/custom tab dot remove | free none 2 < a.xcf b.xcf >"},
     {{"-f", "Arta", "-f", "Smaart", "a.xcf"},
      "convert Smaart tab dot remove | free none 2 < a.xcf >"},
-    {{"-q", "a.xcf", "--strict"}, "convert default/custom tab dot remove | free none 2 quiet strict < a.xcf >"},
+    {{"-q", "a.xcf", "--strict"},
+     "convert default/custom tab dot remove | free none 2 quiet strict < a.xcf >"},
     {{"--quiet", "a.xcf"}, "convert default/custom tab dot remove | free none 2 quiet < a.xcf >"},
     // --help and --version end the reading: what follows them is not looked at.
     {{"--help"}, "help"},

@@ -172,7 +172,8 @@ TEST_F(Cli, ExtendedOverflowStopsTheFileLikeAnUnreadableNumber) {
     };
     for (const auto& edit : edits) {
         std::string text = readFile(fixture("valid.xcf"));
-        for (const auto& [from, to] : edit) text.replace(text.find(from), from.size(), to);
+        for (const auto& [from, to] : edit)
+            text.replace(text.find(from), from.size(), to);
         const std::string& to = edit.front().second;
         const std::string in = (work() / "overflow.xcf").string();
         writeFile(in, text);
@@ -184,7 +185,8 @@ TEST_F(Cli, ExtendedOverflowStopsTheFileLikeAnUnreadableNumber) {
 
         const Result info = run({"--info", in});
         EXPECT_EQ(info.status, 1) << to;
-        EXPECT_NE(info.out.find("  Checksum state:       not computed (error)\n"), std::string::npos)
+        EXPECT_NE(info.out.find("  Checksum state:       not computed (error)\n"),
+                  std::string::npos)
             << info.out;
         EXPECT_EQ(info.err, in + ": Floating point overflow\n") << to;
     }
@@ -407,8 +409,14 @@ TEST_F(Cli, WarnsQuietsAndFailsOnStrict) {
         {{"--quiet", "--decimal", "comma", valid}, 0, {}, true},
         {{"--strict", valid}, 0, {}, true},
         {{"--strict", "--decimal", "comma", valid}, 1, {valid + ": error: decimal commas"}, false},
-        {{"--strict", "-q", "--decimal", "comma", valid}, 1, {valid + ": error: decimal commas"}, false},
-        {{"--micinfo", "--prefix", "none", valid}, 0, {valid + ": warning: result line 1: the MICinfo line"}, true},
+        {{"--strict", "-q", "--decimal", "comma", valid},
+         1,
+         {valid + ": error: decimal commas"},
+         false},
+        {{"--micinfo", "--prefix", "none", valid},
+         0,
+         {valid + ": warning: result line 1: the MICinfo line"},
+         true},
         {{trips},
          0,
          {trips + ": warning: XCF line 34: frequency \"1000.00\" repeats",
@@ -427,12 +435,14 @@ TEST_F(Cli, WarnsQuietsAndFailsOnStrict) {
             if (a == "x.svg") a = (work() / "x.svg").string();
         const Result r = run(args);
         std::string where;
-        for (const auto& a : c.args) where += a + " ";
+        for (const auto& a : c.args)
+            where += a + " ";
         EXPECT_EQ(r.status, c.status) << where << r.err;
         EXPECT_EQ(fs::exists(out), c.written) << where;
         std::istringstream err(r.err);
         std::vector<std::string> lines;
-        for (std::string line; std::getline(err, line);) lines.push_back(line);
+        for (std::string line; std::getline(err, line);)
+            lines.push_back(line);
         ASSERT_EQ(lines.size(), c.errLines.size()) << where << r.err;
         for (std::size_t i = 0; i < lines.size(); ++i)
             EXPECT_EQ(lines[i].rfind(c.errLines[i], 0), 0u) << where << r.err;

@@ -12,8 +12,10 @@ using vxcf::writeFileAtomically;
 
 namespace {
 class AtomicFile : public testing::Test {
-protected:
-    fs::path dir = fs::temp_directory_path() / ("vxcf_atomic_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  protected:
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("vxcf_atomic_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
     std::string read(const fs::path& p) {
@@ -22,7 +24,9 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    std::size_t entries() { return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {})); }
+    std::size_t entries() {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
+    }
 };
 } // namespace
 

@@ -65,8 +65,9 @@ TEST(Converter, RowLayouts) {
 TEST(Converter, CommaLeavesHeaderLinesAlone) {
     ConversionOptions o = preset("Arta");
     o.decimal = DecimalSeparator::Comma;
-    EXPECT_EQ(run(twoRows(), o).output, "* Arta calibration file\r\n* Microphone sensitivity 12.45 mV\r\n"
-                                        "* Freq  dB   (Phase)\r\n100,00  -0,153\r\n1000,00  0,12\r\n");
+    EXPECT_EQ(run(twoRows(), o).output,
+              "* Arta calibration file\r\n* Microphone sensitivity 12.45 mV\r\n"
+              "* Freq  dB   (Phase)\r\n100,00  -0,153\r\n1000,00  0,12\r\n");
 }
 
 TEST(Converter, MicInfoPrefixesAndSummaries) {
@@ -171,7 +172,8 @@ TEST(Converter, MissingMarkerIsReportedBeforeAnythingIsRead) {
 TEST(Converter, LongFilesAndRepeatedRuns) {
     XcfBuilder b;
     b.check = "0";
-    for (int i = 0; i < 70000; ++i) b.rows.push_back(std::to_string(600 + i) + ";0.25;1");
+    for (int i = 0; i < 70000; ++i)
+        b.rows.push_back(std::to_string(600 + i) + ";0.25;1");
     ConversionOptions o = preset("Arta");
     Conversion first = run(b, o);
     EXPECT_EQ(first.rows, 70000u); // more lines than a 16-bit counter reaches

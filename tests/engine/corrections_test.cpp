@@ -38,12 +38,18 @@ TEST(PhantomPower, CheckTable) {
         double values[7];
     };
     const Row rows[] = {
-        {PhantomLoad::P48_6k8_OpenCircuit, {+4.02250, +0.73310, +0.23359, +0.04544, +0.01331, +0.00435, +0.00155}},
-        {PhantomLoad::P48_6k8_Rin2k4, {+4.46031, +0.19957, +0.05705, +0.00884, +0.00061, -0.00175, -0.00251}},
-        {PhantomLoad::P48_6k8_Rin680R, {-0.89481, -0.03364, -0.02386, -0.01310, -0.00635, -0.00063, +0.00561}},
-        {PhantomLoad::P48_6k8_Rin330R, {-1.53478, -0.85460, -0.31703, -0.05444, -0.01827, -0.01069, -0.00897}},
-        {PhantomLoad::P24_1k2_OpenCircuit, {+0.65039, +0.27416, +0.16883, +0.07633, +0.03890, +0.01906, +0.00705}},
-        {PhantomLoad::P12_k68_OpenCircuit, {-3.13165, -0.25943, -0.03414, +0.03172, +0.04078, +0.04295, +0.04352}},
+        {PhantomLoad::P48_6k8_OpenCircuit,
+         {+4.02250, +0.73310, +0.23359, +0.04544, +0.01331, +0.00435, +0.00155}},
+        {PhantomLoad::P48_6k8_Rin2k4,
+         {+4.46031, +0.19957, +0.05705, +0.00884, +0.00061, -0.00175, -0.00251}},
+        {PhantomLoad::P48_6k8_Rin680R,
+         {-0.89481, -0.03364, -0.02386, -0.01310, -0.00635, -0.00063, +0.00561}},
+        {PhantomLoad::P48_6k8_Rin330R,
+         {-1.53478, -0.85460, -0.31703, -0.05444, -0.01827, -0.01069, -0.00897}},
+        {PhantomLoad::P24_1k2_OpenCircuit,
+         {+0.65039, +0.27416, +0.16883, +0.07633, +0.03890, +0.01906, +0.00705}},
+        {PhantomLoad::P12_k68_OpenCircuit,
+         {-3.13165, -0.25943, -0.03414, +0.03172, +0.04078, +0.04295, +0.04352}},
     };
     for (const Row& row : rows)
         for (int i = 0; i < 7; ++i)
@@ -56,9 +62,9 @@ TEST(FieldAndWindscreen, CheckTable) {
         double f, diffuse, trv60, gx30;
     };
     const Row rows[] = {
-        {600, +0.04941, +0.13704, +0.02309},   {1000, +0.00177, +0.34207, -0.01251},
-        {2000, -0.21103, +0.79327, -0.10151},  {5000, -1.31689, +1.49348, -0.36851},
-        {10000, -3.49230, -0.08532, -0.81351}, {16000, -6.14209, -6.74541, -1.34751},
+        {600, +0.04941, +0.13704, +0.02309},    {1000, +0.00177, +0.34207, -0.01251},
+        {2000, -0.21103, +0.79327, -0.10151},   {5000, -1.31689, +1.49348, -0.36851},
+        {10000, -3.49230, -0.08532, -0.81351},  {16000, -6.14209, -6.74541, -1.34751},
         {20000, -8.00530, -13.27335, -1.70351},
     };
     for (const Row& r : rows) {
@@ -110,7 +116,8 @@ TEST(Corrections, MagnitudeColumn) {
 
 TEST(Corrections, FaultsRaiseErrorsInsteadOfNaNOrInfinity) {
     CorrectionChoice mmf{FieldType::Free, Protector::None, PhantomLoad::P48_6k8_OpenCircuit};
-    EXPECT_EQ(errorOf([&] { correctMagnitude(mmf, -10.0, 0.0); }), "Invalid floating point operation");
+    EXPECT_EQ(errorOf([&] { correctMagnitude(mmf, -10.0, 0.0); }),
+              "Invalid floating point operation");
     CorrectionChoice noMmf{FieldType::Free, Protector::None, PhantomLoad::P48_6k8_Rin1k};
     EXPECT_FALSE(correctMagnitude(noMmf, -10.0, 0.0).corrected); // no curve: the file's text stands
     CorrectionChoice all{FieldType::Diffuse, Protector::Gx30, PhantomLoad::P48_6k8_OpenCircuit};
@@ -118,7 +125,8 @@ TEST(Corrections, FaultsRaiseErrorsInsteadOfNaNOrInfinity) {
     CorrectionChoice trv{FieldType::Trv60, Protector::None, PhantomLoad::P48_6k8_Rin1k};
     EXPECT_EQ(errorOf([&] { correctMagnitude(trv, 1e100, 0.0); }), "Floating point overflow");
     CorrectionChoice gx{FieldType::Free, Protector::Gx30, PhantomLoad::P48_6k8_Rin1k};
-    EXPECT_EQ(errorOf([&] { correctMagnitude(gx, 1e308, -1.79769e308); }), "Floating point overflow");
+    EXPECT_EQ(errorOf([&] { correctMagnitude(gx, 1e308, -1.79769e308); }),
+              "Floating point overflow");
 }
 
 TEST(Corrections, PowersBeyondTheDoubleRangeOverflowOnlyWhenTheirTermsDo) {

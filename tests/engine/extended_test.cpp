@@ -19,7 +19,9 @@ Extended bits(bool negative, std::uint16_t exponent, std::uint64_t significand) 
     return Extended::fromBits(negative, exponent, significand);
 }
 
-Extended read(const std::string& text) { return Extended::fromDecimal(text).value; }
+Extended read(const std::string& text) {
+    return Extended::fromDecimal(text).value;
+}
 
 std::string show(const Extended& x) {
     char buf[48];
@@ -68,14 +70,15 @@ struct SumCase {
 };
 const SumCase kSums[] = {
     {"0.1", "0.2", bits(false, 0x3FFD, 0x999999999999999A)},
-    {"0.1", "-0.1", bits(false, 0, 0)},               // cancels to +0
+    {"0.1", "-0.1", bits(false, 0, 0)}, // cancels to +0
     {"-0", "-0", bits(true, 0, 0)},
-    {"1", "1e-19", bits(false, 0x3FFF, kTop | 1)},    // just above half a unit: rounds up
-    {"18446744073709551616", "1", bits(false, 0x403F, kTop)},      // tie, kept even
-    {"18446744073709551616", "3", bits(false, 0x403F, kTop | 2)},  // tie, rounded to even
+    {"1", "1e-19", bits(false, 0x3FFF, kTop | 1)},            // just above half a unit: rounds up
+    {"18446744073709551616", "1", bits(false, 0x403F, kTop)}, // tie, kept even
+    {"18446744073709551616", "3", bits(false, 0x403F, kTop | 2)}, // tie, rounded to even
     {"-18446744073709551616", "0.75", bits(true, 0x403E, ~std::uint64_t{0})},
     {"1e-4940", "1e-4940", bits(false, 0, 0x0000000CC64F1CC4)},
-    {"3.3621031431120935063e-4932", "-3.6451995318824746025e-4951", bits(false, 0, ~std::uint64_t{0} >> 1)},
+    {"3.3621031431120935063e-4932", "-3.6451995318824746025e-4951",
+     bits(false, 0, ~std::uint64_t{0} >> 1)},
     {"1.1e4932", "1.1e4932", kInfinity},
 };
 
@@ -119,7 +122,8 @@ TEST(Extended, ReadsTheNearestValue) {
     // The quick form of the same numbers agrees with the general reading.
     EXPECT_EQ(Extended::fromScaled(false, 12345678, 2), read("123456.78"));
     EXPECT_EQ(Extended::fromScaled(true, 150, 2), read("-1.50"));
-    EXPECT_EQ(Extended::fromScaled(false, 12345678901234567890u, 19), read("1.2345678901234567890"));
+    EXPECT_EQ(Extended::fromScaled(false, 12345678901234567890u, 19),
+              read("1.2345678901234567890"));
 }
 
 TEST(Extended, SumsAndHundredfoldRoundToNearestEven) {
@@ -189,7 +193,8 @@ Extended x87Hundredfold(const Extended& a) {
 // "d.dddddddddddddde+x" as the standard library writes 15 significant digits.
 std::string x87Digits15(const Extended& a) {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, toX87(a), std::chars_format::scientific, 14);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, toX87(a), std::chars_format::scientific, 14);
     return std::string(buf, r.ptr);
 }
 
@@ -199,8 +204,8 @@ std::string digits15(const Extended& a) {
     rest.resize(14, '0');
     const int exponent = a.isZero() ? 0 : d.point - 1;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%s%c.%se%c%02d", a.negative() ? "-" : "", d.digits[0], rest.c_str(),
-                  exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    std::snprintf(buf, sizeof buf, "%s%c.%se%c%02d", a.negative() ? "-" : "", d.digits[0],
+                  rest.c_str(), exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
     return buf;
 }
 
@@ -209,10 +214,14 @@ std::string digits15(const Extended& a) {
 Extended randomExtended(std::mt19937_64& g) {
     std::uint64_t m = g();
     switch (g() % 4) {
-    case 0: return bits(g() % 2, static_cast<std::uint16_t>(1 + g() % 0x7FFE), m | kTop);
-    case 1: return bits(g() % 2, 0, m >> (1 + g() % 63));
-    case 2: return bits(g() % 2, static_cast<std::uint16_t>(0x3FFF - 100 + g() % 200), m | kTop);
-    default: return bits(g() % 2, static_cast<std::uint16_t>(0x3FFF - 10 + g() % 20), m | kTop);
+    case 0:
+        return bits(g() % 2, static_cast<std::uint16_t>(1 + g() % 0x7FFE), m | kTop);
+    case 1:
+        return bits(g() % 2, 0, m >> (1 + g() % 63));
+    case 2:
+        return bits(g() % 2, static_cast<std::uint16_t>(0x3FFF - 100 + g() % 200), m | kTop);
+    default:
+        return bits(g() % 2, static_cast<std::uint16_t>(0x3FFF - 10 + g() % 20), m | kTop);
     }
 }
 
@@ -228,7 +237,8 @@ std::string randomDecimal(std::mt19937_64& g) {
     }
     static const int ranges[][2] = {{-4960, 4940}, {-100, 100}, {-4970, -4920}, {4920, 4940}};
     const auto& r = ranges[g() % 4];
-    return s + "e" + std::to_string(r[0] + static_cast<int>(g() % static_cast<std::uint64_t>(r[1] - r[0])));
+    return s + "e" +
+           std::to_string(r[0] + static_cast<int>(g() % static_cast<std::uint64_t>(r[1] - r[0])));
 }
 
 } // namespace
@@ -240,7 +250,8 @@ TEST(ExtendedOnX87, TablesHoldOnTheHardware) {
         EXPECT_EQ(rangeError, c.overflow || c.underflow) << c.text;
     }
     for (const SumCase& c : kSums)
-        EXPECT_EQ(show(x87Sum(x87Read(c.a), x87Read(c.b))), show(c.expected)) << c.a << " + " << c.b;
+        EXPECT_EQ(show(x87Sum(x87Read(c.a), x87Read(c.b))), show(c.expected))
+            << c.a << " + " << c.b;
     for (const HundredfoldCase& c : kHundredfolds)
         EXPECT_EQ(show(x87Hundredfold(x87Read(c.a))), show(c.expected)) << c.a;
     for (const DigitsCase& c : kDigits)
@@ -253,7 +264,8 @@ TEST(ExtendedOnX87, RandomOperationsMatchBitForBit) {
         const Extended a = randomExtended(g);
         Extended b = randomExtended(g);
         if (i % 3 == 0 && a.exponent() > 80) // nearly cancelling: b close to -a
-            b = bits(!a.negative(), static_cast<std::uint16_t>(a.exponent() - g() % 70), a.significand() ^ (g() & 0xFFFFF));
+            b = bits(!a.negative(), static_cast<std::uint16_t>(a.exponent() - g() % 70),
+                     a.significand() ^ (g() & 0xFFFFF));
         ASSERT_EQ(show(a + b), show(x87Sum(a, b))) << show(a) << " + " << show(b);
         ASSERT_EQ(show(a.times100()), show(x87Hundredfold(a))) << show(a);
     }
@@ -262,7 +274,8 @@ TEST(ExtendedOnX87, RandomOperationsMatchBitForBit) {
         const std::uint64_t m = g() >> (g() % 64);
         const auto fraction = static_cast<unsigned>(g() % 20);
         const std::string text = std::to_string(m) + "e-" + std::to_string(fraction);
-        ASSERT_EQ(show(Extended::fromScaled(negative, m, fraction)), show(x87Read((negative ? "-" : "") + text)))
+        ASSERT_EQ(show(Extended::fromScaled(negative, m, fraction)),
+                  show(x87Read((negative ? "-" : "") + text)))
             << text;
     }
     for (int i = 0; i < 3000; ++i) {

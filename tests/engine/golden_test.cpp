@@ -51,7 +51,8 @@ TEST_P(Golden, MatchesByteForByte) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, Golden,
     testing::Values(GoldenCase{"default-custom-micinfo.txt", "default/custom", -1, -1, -1, true},
-                    GoldenCase{"default-custom-semicolon-comma-phase.txt", "default/custom", 0, 0, 0},
+                    GoldenCase{"default-custom-semicolon-comma-phase.txt", "default/custom", 0, 0,
+                               0},
                     GoldenCase{"smaart.txt", "Smaart"}, GoldenCase{"arta.txt", "Arta"},
                     GoldenCase{"frd-file.txt", "frd-file"}, GoldenCase{"rplusd.txt", "RplusD"},
                     GoldenCase{"rt-capture.txt", "RT-capture"}),

@@ -51,7 +51,8 @@ TEST(Hostile, UnreadableFilesNameWhatIsMissing) {
     EXPECT_EQ(loadError(""), "missing section marker \"[HEAD];;\"");
     EXPECT_EQ(loadError(std::string(1 << 20, 'x')), "missing section marker \"[HEAD];;\"");
     std::string garbage;
-    for (int i = 0; i < 65536; ++i) garbage += static_cast<char>((i * 7919) % 256);
+    for (int i = 0; i < 65536; ++i)
+        garbage += static_cast<char>((i * 7919) % 256);
     EXPECT_EQ(loadError(garbage), "missing section marker \"[HEAD];;\"");
     XcfBuilder b;
     b.rows = {"100;0.1;1"};
@@ -84,7 +85,8 @@ TEST(Hostile, NulBytesStayText) {
         convert(TextLines::fromBytes(b.text()), o, c);
         FAIL() << "no error";
     } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "\"10\xEF\xBF\xBD" "0\" is an invalid float");
+        EXPECT_STREQ(e.what(), "\"10\xEF\xBF\xBD"
+                               "0\" is an invalid float");
     }
 }
 
@@ -93,7 +95,8 @@ TEST(Hostile, LargeFilesConvertEveryRow) {
         XcfBuilder b;
         b.check = "0";
         const std::size_t rows = lines - b.lines().size();
-        for (std::size_t i = 0; i < rows; ++i) b.rows.push_back(std::to_string(501 + i) + ";0.125;1");
+        for (std::size_t i = 0; i < rows; ++i)
+            b.rows.push_back(std::to_string(501 + i) + ";0.125;1");
         ASSERT_EQ(b.lines().size(), lines);
         Conversion c;
         convert(TextLines::fromBytes(b.text()), arta(), c);

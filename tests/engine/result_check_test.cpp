@@ -64,59 +64,113 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ResultCheckCases,
     testing::Values(
         CheckCase{"CleanWithDefaults", kGoodRows, kDefaults, {}},
-        CheckCase{"NoRowsNoComma", {}, [](auto& o, auto&) { o.decimal = DecimalSeparator::Comma; }, {}},
-        CheckCase{"DecimalComma", kGoodRows,
+        CheckCase{
+            "NoRowsNoComma", {}, [](auto& o, auto&) { o.decimal = DecimalSeparator::Comma; }, {}},
+        CheckCase{"DecimalComma",
+                  kGoodRows,
                   [](auto& o, auto&) { o.decimal = DecimalSeparator::Comma; },
-                  {WarningKind::DecimalComma}, 0, "DOT"},
-        CheckCase{"RepeatedFrequency", {"20;1", "100;1", "100.0;2", "50;3"}, kDefaults,
-                  {WarningKind::FrequencyOrder}, 3, "\"100.0\" repeats"},
-        CheckCase{"FallingFrequency", {"20;1", "100;1", "50;3", "40;3"}, kDefaults,
-                  {WarningKind::FrequencyOrder}, 3, "\"50\" is below"},
-        CheckCase{"ExponentFrequency", {"20;1", "1e3;1"}, kDefaults,
-                  {WarningKind::NotPlainNumber}, 2, "frequency \"1e3\""},
-        CheckCase{"SignedFrequency", {"+31.5;1"}, kDefaults, {WarningKind::NotPlainNumber}, 1, "\"+31.5\""},
-        CheckCase{"BlankBeforeFrequency", {"10;1", " 20.00;1"}, kDefaults,
-                  {WarningKind::NotPlainNumber}, 2, "\" 20.00\""},
-        CheckCase{"PointWithoutDigits", {"10;1", "20.;1"}, kDefaults, {WarningKind::NotPlainNumber}, 2},
+                  {WarningKind::DecimalComma},
+                  0,
+                  "DOT"},
+        CheckCase{"RepeatedFrequency",
+                  {"20;1", "100;1", "100.0;2", "50;3"},
+                  kDefaults,
+                  {WarningKind::FrequencyOrder},
+                  3,
+                  "\"100.0\" repeats"},
+        CheckCase{"FallingFrequency",
+                  {"20;1", "100;1", "50;3", "40;3"},
+                  kDefaults,
+                  {WarningKind::FrequencyOrder},
+                  3,
+                  "\"50\" is below"},
+        CheckCase{"ExponentFrequency",
+                  {"20;1", "1e3;1"},
+                  kDefaults,
+                  {WarningKind::NotPlainNumber},
+                  2,
+                  "frequency \"1e3\""},
+        CheckCase{"SignedFrequency",
+                  {"+31.5;1"},
+                  kDefaults,
+                  {WarningKind::NotPlainNumber},
+                  1,
+                  "\"+31.5\""},
+        CheckCase{"BlankBeforeFrequency",
+                  {"10;1", " 20.00;1"},
+                  kDefaults,
+                  {WarningKind::NotPlainNumber},
+                  2,
+                  "\" 20.00\""},
+        CheckCase{
+            "PointWithoutDigits", {"10;1", "20.;1"}, kDefaults, {WarningKind::NotPlainNumber}, 2},
         // A magnitude text stands only where no correction rewrites it.
-        CheckCase{"MagnitudeAsWritten", {"100;1e0"}, kDefaults,
-                  {WarningKind::NotPlainNumber}, 1, "magnitude \"1e0\""},
-        CheckCase{"MagnitudeCorrected", {"1000;1e0"},
-                  [](auto& o, auto&) { o.corrections.field = FieldType::Diffuse; }, {}},
-        CheckCase{"PhaseAdded", {"100;1;+5"}, [](auto& o, auto&) { o.phase = PhaseHandling::Add; },
-                  {WarningKind::NotPlainNumber}, 1, "phase \"+5\""},
-        CheckCase{"PhaseMissing", {"100;1;2", "200;1"},
+        CheckCase{"MagnitudeAsWritten",
+                  {"100;1e0"},
+                  kDefaults,
+                  {WarningKind::NotPlainNumber},
+                  1,
+                  "magnitude \"1e0\""},
+        CheckCase{"MagnitudeCorrected",
+                  {"1000;1e0"},
+                  [](auto& o, auto&) { o.corrections.field = FieldType::Diffuse; },
+                  {}},
+        CheckCase{"PhaseAdded",
+                  {"100;1;+5"},
                   [](auto& o, auto&) { o.phase = PhaseHandling::Add; },
-                  {WarningKind::NotPlainNumber}, 2, "phase is empty"},
+                  {WarningKind::NotPlainNumber},
+                  1,
+                  "phase \"+5\""},
+        CheckCase{"PhaseMissing",
+                  {"100;1;2", "200;1"},
+                  [](auto& o, auto&) { o.phase = PhaseHandling::Add; },
+                  {WarningKind::NotPlainNumber},
+                  2,
+                  "phase is empty"},
         CheckCase{"PhaseRemoved", {"100;1;+5"}, kDefaults, {}},
-        CheckCase{"BothRowWarningsFirstLines", {"10;1", "1e1;1", "5;1", "+1;1"}, kDefaults,
-                  {WarningKind::FrequencyOrder, WarningKind::NotPlainNumber}, 2},
-        CheckCase{"MicInfoWithoutPrefix", kGoodRows,
+        CheckCase{"BothRowWarningsFirstLines",
+                  {"10;1", "1e1;1", "5;1", "+1;1"},
+                  kDefaults,
+                  {WarningKind::FrequencyOrder, WarningKind::NotPlainNumber},
+                  2},
+        CheckCase{"MicInfoWithoutPrefix",
+                  kGoodRows,
                   [](auto& o, auto&) {
                       o.micInfo = true;
                       o.prefix = Prefix::None;
                   },
-                  {WarningKind::MicInfoSpace}, 0, "prefix"},
+                  {WarningKind::MicInfoSpace},
+                  0,
+                  "prefix"},
         CheckCase{"MicInfoWithPrefix", kGoodRows, [](auto& o, auto&) { o.micInfo = true; }, {}},
-        CheckCase{"NonAsciiName", kGoodRows,
+        CheckCase{"NonAsciiName",
+                  kGoodRows,
                   [](auto& o, auto& b) {
                       o.micInfo = true;
                       b.micName = "Mikrof\xc3\xb3n";
                   },
-                  {WarningKind::NonAscii}, 0, "result line 1:"},
-        CheckCase{"NonAsciiSensitivity", kGoodRows,
+                  {WarningKind::NonAscii},
+                  0,
+                  "result line 1:"},
+        CheckCase{"NonAsciiSensitivity",
+                  kGoodRows,
                   [](auto& o, auto& b) {
                       o.dataform = "Arta";
-                      b.sensitivity = "12\xc2\xb7" "45";
+                      b.sensitivity = "12\xc2\xb7"
+                                      "45";
                   },
-                  {WarningKind::NonAscii}, 0, "result line 2:"},
-        CheckCase{"NonAsciiNameNotWritten", kGoodRows,
+                  {WarningKind::NonAscii},
+                  0,
+                  "result line 2:"},
+        CheckCase{"NonAsciiNameNotWritten",
+                  kGoodRows,
                   [](auto& o, auto& b) {
                       o.dataform = "Smaart";
                       b.micName = "Mikrof\xc3\xb3n";
                   },
                   {}},
-        CheckCase{"AllAtOnce", {"10;1;0", "10;1;+0"},
+        CheckCase{"AllAtOnce",
+                  {"10;1;0", "10;1;+0"},
                   [](auto& o, auto& b) {
                       o.decimal = DecimalSeparator::Comma;
                       o.micInfo = true;
@@ -139,7 +193,8 @@ TEST(ResultCheck, PlainDecimals) {
 
 TEST(ResultCheck, ReadersOfEachLayout) {
     using V = std::vector<std::string_view>;
-    const V all = {"Open Sound Meter", "friture", "HiFiScan", "mic-calibration-txt-to-etx", "REW", "Smaart"};
+    const V all = {"Open Sound Meter",           "friture", "HiFiScan",
+                   "mic-calibration-txt-to-etx", "REW",     "Smaart"};
     EXPECT_EQ(readersOf("default/custom"), all);
     EXPECT_EQ(readersOf("Arta"), (V{"friture", "HiFiScan", "REW"}));
     EXPECT_EQ(readersOf("frd-file"), (V{"friture", "HiFiScan", "REW"}));

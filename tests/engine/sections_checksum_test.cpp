@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "xcf/checksum.h"
 #include "error_of.h"
+#include "xcf/checksum.h"
 #include "xcf/error.h"
 #include "xcf/identification.h"
 #include "xcf/sections.h"
@@ -9,15 +9,19 @@
 #include "xcf_builder.h"
 
 using namespace vxcf;
-using vxcf::test::errorOf;
-using vxcf::test::XcfBuilder;
 using vxcf::detail::generalText15;
 using vxcf::detail::hex32;
+using vxcf::test::errorOf;
+using vxcf::test::XcfBuilder;
 
 namespace {
-TextLines linesOf(const std::string& text) { return TextLines::fromBytes(text); }
+TextLines linesOf(const std::string& text) {
+    return TextLines::fromBytes(text);
+}
 
-Extended read(const char* text) { return Extended::fromDecimal(text).value; }
+Extended read(const char* text) {
+    return Extended::fromDecimal(text).value;
+}
 
 ChecksumCheck check(const XcfBuilder& b) {
     TextLines lines = linesOf(b.text());
@@ -39,7 +43,8 @@ TEST(Sections, IndexIsTheLineAfterTheLastOccurrence) {
 }
 
 TEST(Sections, MissingReadMarkerIsAnError) {
-    for (const char* marker : {"[HEAD];;", "[DEVICE];;", "[CAPSULE];;", "[CALIBRATION];;", "[FRD];;"}) {
+    for (const char* marker :
+         {"[HEAD];;", "[DEVICE];;", "[CAPSULE];;", "[CALIBRATION];;", "[FRD];;"}) {
         XcfBuilder b;
         b.check = "0";
         b.omitMarkers = {marker};
@@ -53,8 +58,10 @@ TEST(Sections, MissingReadMarkerIsAnError) {
 
 TEST(Sections, MarkersMatchExactly) {
     for (const char* lookalike : {"[HEAD];; ", "[head];;", "[HEAD];", " [HEAD];;"}) {
-        TextLines lines = linesOf(std::string(lookalike) + "\n[DEVICE];;\n[CAPSULE];;\n[CALIBRATION];;\n[FRD];;\n");
-        EXPECT_EQ(errorOf([&] { scanSections(lines); }), "missing section marker \"[HEAD];;\"") << lookalike;
+        TextLines lines = linesOf(std::string(lookalike) +
+                                  "\n[DEVICE];;\n[CAPSULE];;\n[CALIBRATION];;\n[FRD];;\n");
+        EXPECT_EQ(errorOf([&] { scanSections(lines); }), "missing section marker \"[HEAD];;\"")
+            << lookalike;
     }
 }
 
@@ -129,8 +136,8 @@ TEST(Checksum, ExtendedOverflowStopsTheCheck) {
         std::size_t line; // 1-based line of the row at fault; 0 when no row is
     };
     const Case cases[] = {
-        {"1000", "2000", {"100;1e4931"}, 0},                // the hundredfold overflows
-        {"1e4932", "1e4932", {"100;1e4932"}, 0},            // the serials' sum overflows
+        {"1000", "2000", {"100;1e4931"}, 0},                      // the hundredfold overflows
+        {"1e4932", "1e4932", {"100;1e4932"}, 0},                  // the serials' sum overflows
         {"-1e4932", "-1e4932", {"100;1e4932", "200;1e4932"}, 36}, // the rows' sum overflows
     };
     for (const Case& c : cases) {
@@ -165,8 +172,9 @@ TEST(Checksum, DuplicateDeviceMarkerDecidesTheSerial) {
 }
 
 TEST(Checksum, MismatchMessage) {
-    EXPECT_EQ(checksumMismatchMessage("49467"),
-              "CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE\r49467\r  *** PROGRAM TERMINATION ***");
+    EXPECT_EQ(
+        checksumMismatchMessage("49467"),
+        "CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE\r49467\r  *** PROGRAM TERMINATION ***");
 }
 
 TEST(Identification, TwentyFiveValuesAsTheyStand) {

@@ -13,12 +13,24 @@ TEST(Split, FieldIsReturnedOnlyWhenADelimiterFollows) {
         const char* expected;
     };
     const Case cases[] = {
-        {"[HEAD];;", 2, "[HEAD]"}, {"[HEAD];;", 3, ""},  {"abc;def;", 3, "def"},
-        {"abc;def", 3, ""},        {"abc;def", 2, "abc"}, {"abc", 2, ""},
-        {"", 2, ""},               {"", 3, ""},          {"", 4, ""},
-        {";x;", 2, ""},            {";x;", 3, "x"},      {"a;b;c;", 4, "c"},
-        {"a;b;c;", 5, ""},         {" 1.5 ;", 2, " 1.5 "}, {";;", 3, ""},
-        {"abc;", 1, ""},           {"abc;", 0, ""},      {"a;b;c;", -3, ""},
+        {"[HEAD];;", 2, "[HEAD]"},
+        {"[HEAD];;", 3, ""},
+        {"abc;def;", 3, "def"},
+        {"abc;def", 3, ""},
+        {"abc;def", 2, "abc"},
+        {"abc", 2, ""},
+        {"", 2, ""},
+        {"", 3, ""},
+        {"", 4, ""},
+        {";x;", 2, ""},
+        {";x;", 3, "x"},
+        {"a;b;c;", 4, "c"},
+        {"a;b;c;", 5, ""},
+        {" 1.5 ;", 2, " 1.5 "},
+        {";;", 3, ""},
+        {"abc;", 1, ""},
+        {"abc;", 0, ""},
+        {"a;b;c;", -3, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(split(c.input, ';', c.s), c.expected) << '"' << c.input << "\" s=" << c.s;
@@ -26,7 +38,7 @@ TEST(Split, FieldIsReturnedOnlyWhenADelimiterFollows) {
 
 TEST(Split, RowFieldsReadTheRowWithOneDelimiterAppended) {
     const char* rows[] = {"1000;0.12;3.4", "1000;0.12;3.4;", "1000;0.12", "1000", "", ";;",
-                          "a;b;c;d;e", " 20 ; -1 ;"};
+                          "a;b;c;d;e",     " 20 ; -1 ;"};
     for (const char* row : rows) {
         const std::string withDelimiter = std::string(row) + ";";
         const vxcf::RowFields fields = vxcf::splitRow(row);

@@ -11,7 +11,8 @@ using vxcf::TextLines;
 namespace {
 std::vector<std::string> all(const TextLines& t) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < t.size(); ++i) out.emplace_back(t.line(i));
+    for (std::size_t i = 0; i < t.size(); ++i)
+        out.emplace_back(t.line(i));
     return out;
 }
 using Lines = std::vector<std::string>;
@@ -34,7 +35,8 @@ TEST(TextLines, LineBreaks) {
         {"a\n\rb", {"a", "", "b"}},
         {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
     };
-    for (const Case& c : cases) EXPECT_EQ(all(TextLines::fromBytes(c.bytes)), c.lines);
+    for (const Case& c : cases)
+        EXPECT_EQ(all(TextLines::fromBytes(c.bytes)), c.lines);
 }
 
 TEST(TextLines, ByteOrderMarks) {
