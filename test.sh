@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages, then builds and runs every test:
 #   dev    the whole suite (engine, command line, window, install, fuzz replay)
-#   asan   the same again under AddressSanitizer and UndefinedBehaviorSanitizer
+#   asan   the same again under AddressSanitizer and UndefinedBehaviorSanitizer,
+#          with the strict warnings (conversion, sign, shadowing) as errors
 #   clang  the engine, the command line and their tests built with clang++
-#   web    the engine and the command line as WebAssembly, their tests under node
+#   web    the engine and the command line as WebAssembly, their tests under node,
+#          and the web page with its tests in headless Chromium
 source "$(dirname "$0")/tools/setup.sh"
 
 install_packages
