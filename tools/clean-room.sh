@@ -119,6 +119,13 @@ for f in /etc/apt/apt.conf /etc/apt/apt.conf.d/*; do
   [ -f "$f" ] && grep -q 'Acquire::' "$f" && cp "$f" "$root${f}"
 done
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# Likewise this machine's own trust anchors and npm settings (a proxy's CA, a
+# registry mirror): they belong to the machine's network, not to the project.
+if [ -d /usr/local/share/ca-certificates ]; then
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+fi
+[ -f /root/.npmrc ] && cp /root/.npmrc "$root/root/.npmrc"
 printf '#!/bin/sh\nexit 101\n' > "$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 
