@@ -5,10 +5,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #if defined(__unix__) || defined(__APPLE__)
 #define VXCF_POSIX_IO 1
+// Emscripten's mmap copies the file into memory anyway, with no zeros
+// promised after it.
+#ifndef __EMSCRIPTEN__
+#define VXCF_MAP_INPUT 1
+#endif
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,6 +69,76 @@ bool readAll(int fd, std::size_t size, std::string& bytes) {
     return true;
 }
 
+#if VXCF_MAP_INPUT
+// What the SIGBUS handler needs, kept where a signal handler may read it:
+// the name of the mapped file being read and of any partial output file.
+char mappedName[1024];
+char partialOutput[4096];
+
+// A name that does not fit is cut for the message, but left out as a file
+// to remove: the handler must never remove some other file.
+template <std::size_t N> void copyName(char (&to)[N], std::string_view name, bool whole) {
+    const std::size_t n = std::min(name.size(), N - 1);
+    if (whole && n < name.size()) {
+        to[0] = '\0';
+        return;
+    }
+    std::memcpy(to, name.data(), n);
+    to[n] = '\0';
+}
+
+void writeStderr(const char* text) {
+    for (std::size_t n = std::strlen(text); n > 0;) {
+        const ssize_t w = ::write(STDERR_FILENO, text, n);
+        if (w <= 0) return;
+        text += w;
+        n -= static_cast<std::size_t>(w);
+    }
+}
+
+// A read of a mapped page that is gone: the file was shortened by another
+// program while it was converted, or its storage failed. Only
+// async-signal-safe calls from here on.
+void onLostPage(int) {
+    writeStderr(mappedName);
+    writeStderr(": the file changed or could not be read while it was converted;"
+                " stopped, nothing more written\n");
+    if (partialOutput[0] != '\0') ::unlink(partialOutput);
+    ::_exit(1);
+}
+
+void guardMapping(std::string_view file) {
+    static const bool installed = [] {
+        struct sigaction action {};
+        action.sa_handler = onLostPage;
+        sigemptyset(&action.sa_mask);
+        return ::sigaction(SIGBUS, &action, nullptr) == 0;
+    }();
+    (void)installed;
+    copyName(mappedName, file, false);
+}
+
+// The file's pages straight from the page cache: no copy and no fresh
+// memory. Only where the file ends inside a page, since the rest of that
+// page reads as zeros, the NUL that TextLines wants after the text.
+std::optional<TextLines> mapLines(int fd, const struct stat& st, std::string_view file) {
+    const auto size = static_cast<std::size_t>(st.st_size);
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    if (size == 0 || size % page == 0) return std::nullopt;
+    int flags = MAP_PRIVATE;
+#ifdef MAP_POPULATE
+    flags |= MAP_POPULATE; // all pages in one call, not one fault each
+#endif
+    void* const base = ::mmap(nullptr, size, PROT_READ, flags, fd, 0);
+    if (base == MAP_FAILED) return std::nullopt;
+    guardMapping(file);
+    std::shared_ptr<const void> keeper(
+        base, [size](const void* p) { ::munmap(const_cast<void*>(p), size); });
+    return TextLines::fromView(std::string_view(static_cast<const char*>(base), size),
+                               std::move(keeper));
+}
+#endif
+
 } // namespace
 #endif
 
@@ -70,9 +148,18 @@ TextLines readLines(const std::string& file, std::size_t& length) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         struct stat st;
+        const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+#if VXCF_MAP_INPUT
+        if (regular) {
+            if (std::optional<TextLines> mapped = mapLines(fd, st, file)) {
+                ::close(fd);
+                length = static_cast<std::size_t>(st.st_size);
+                return std::move(*mapped);
+            }
+        }
+#endif
         std::string bytes;
-        const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                          readAll(fd, static_cast<std::size_t>(st.st_size), bytes);
+        const bool read = regular && readAll(fd, static_cast<std::size_t>(st.st_size), bytes);
         ::close(fd);
         if (read) {
             length = bytes.size();
@@ -83,6 +170,14 @@ TextLines readLines(const std::string& file, std::size_t& length) {
     // which reads what can be read and words the failure.
 #endif
     return TextLines::fromFile(file);
+}
+
+void notePartialOutput(const std::filesystem::path& path) {
+#if VXCF_MAP_INPUT
+    copyName(partialOutput, path.native(), true);
+#else
+    (void)path;
+#endif
 }
 
 void writeOut(std::string_view bytes) {

@@ -86,15 +86,23 @@ int convertOne(const Options& options, const std::string& file) {
             const std::filesystem::path dest =
                 options.output ? *options.output : outputPathInDir(*options.outputDir, file);
             std::optional<AtomicFile> out;
+            const auto open = [&] {
+                out.emplace(dest);
+                notePartialOutput(out->temporaryPath());
+            };
+            struct Forget {
+                ~Forget() { notePartialOutput({}); }
+            } forget; // before `out` removes its file
             std::string head;
             convert(lines, options.conversion, conversion, RecordRows::No,
                     [&](std::string_view piece) {
-                        if (!out) out.emplace(dest);
+                        if (!out) open();
                         out->write(piece);
                         if (head.empty()) head = piece;
                     });
-            if (!out) out.emplace(dest);
+            if (!out) open();
             out->commit();
+            notePartialOutput({});
             checked(head);
         } else {
             // Standard output gets nothing from a file with a bad row, and

@@ -21,6 +21,9 @@ class AtomicFile {
     void write(std::string_view bytes);
     void commit();
 
+    // The file the bytes go to until commit(); empty when writing in place.
+    const std::filesystem::path& temporaryPath() const noexcept { return temp_; }
+
   private:
     [[noreturn]] void discard(int err);
 

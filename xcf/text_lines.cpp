@@ -95,10 +95,11 @@ void decodeInPlace(std::string& bytes) {
 } // namespace
 
 template <class Offset> void TextLines::split(std::vector<Span<Offset>>& spans) {
-    const char* const base = text_.data();
-    const char* const end = base + text_.size();
+    const std::string_view text = this->text();
+    const char* const base = text.data();
+    const char* const end = base + text.size();
     // Generous: only the entries used are ever touched.
-    spans.reserve(text_.size() / 4 + 1);
+    spans.reserve(text.size() / 4 + 1);
     for (const char* p = base; p < end;) {
         const char* e = findLineBreak(p, end);
         spans.push_back({static_cast<Offset>(p - base), static_cast<Offset>(e - p)});
@@ -107,16 +108,34 @@ template <class Offset> void TextLines::split(std::vector<Span<Offset>>& spans) 
     }
 }
 
+void TextLines::splitAll() {
+    if (text().size() < std::numeric_limits<std::uint32_t>::max()) {
+        narrow_.emplace();
+        split(*narrow_);
+    } else {
+        split(wide_);
+    }
+}
+
 TextLines TextLines::fromBytes(std::string bytes) {
     TextLines lines;
     decodeInPlace(bytes);
-    lines.text_ = std::move(bytes);
-    if (lines.text_.size() < std::numeric_limits<std::uint32_t>::max()) {
-        lines.narrow_.emplace();
-        lines.split(*lines.narrow_);
-    } else {
-        lines.split(lines.wide_);
-    }
+    lines.owned_ = std::move(bytes);
+    lines.splitAll();
+    return lines;
+}
+
+TextLines TextLines::fromView(std::string_view bytes, std::shared_ptr<const void> keeper) {
+    // UTF-16 has to be decoded into a text of its own; otherwise the view
+    // is used as it stands, past a UTF-8 byte-order mark.
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return fromBytes(std::string(bytes));
+    TextLines lines;
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    lines.view_ = bytes;
+    lines.keeper_ = std::move(keeper);
+    lines.viewed_ = true;
+    lines.splitAll();
     return lines;
 }
 
@@ -145,7 +164,7 @@ TextLines TextLines::fromFile(const std::filesystem::path& path) {
 
 std::string TextLines::joined(std::string_view separator) const {
     std::string out;
-    out.reserve(text_.size() + size() * separator.size());
+    out.reserve(text().size() + size() * separator.size());
     for (std::size_t i = 0; i < size(); ++i) {
         if (i) out += separator;
         out += line(i);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ class TextLines {
     // at the very end adds no line.
     static TextLines fromBytes(std::string bytes);
 
+    // The same over bytes kept elsewhere, such as a mapped file: `keeper`
+    // holds them for as long as any copy of the lines lives, and the byte
+    // after them must be readable and NUL.
+    static TextLines fromView(std::string_view bytes, std::shared_ptr<const void> keeper);
+
     // Reads the whole file; raises Error naming the file when it cannot.
     static TextLines fromFile(const std::filesystem::path& path);
 
@@ -29,9 +35,9 @@ class TextLines {
     // is followed by its CR or LF, or by the NUL after the text.
     std::string_view line(std::size_t i) const noexcept {
         if (i >= size()) return {};
-        if (narrow_)
-            return std::string_view(text_).substr((*narrow_)[i].offset, (*narrow_)[i].length);
-        return std::string_view(text_).substr(wide_[i].offset, wide_[i].length);
+        const char* const base = viewed_ ? view_.data() : owned_.data();
+        if (narrow_) return {base + (*narrow_)[i].offset, (*narrow_)[i].length};
+        return {base + wide_[i].offset, wide_[i].length};
     }
 
     // All lines joined with `separator` between them (for a text view).
@@ -45,8 +51,14 @@ class TextLines {
     // Texts under 4 GiB keep 8 bytes a line instead of 16: half the memory
     // for the line table of a large file.
     template <class Offset> void split(std::vector<Span<Offset>>& spans);
+    void splitAll();
+    std::string_view text() const noexcept { return viewed_ ? view_ : std::string_view(owned_); }
 
-    std::string text_;
+    // The text is either owned, or a view of bytes that `keeper_` holds.
+    std::string owned_;
+    std::string_view view_;
+    std::shared_ptr<const void> keeper_;
+    bool viewed_ = false;
     std::optional<std::vector<Span<std::uint32_t>>> narrow_;
     std::vector<Span<std::size_t>> wide_;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "xcf/error.h"
 #include "xcf/text_lines.h"
@@ -16,6 +17,22 @@ std::vector<std::string> all(const TextLines& t) {
     return out;
 }
 using Lines = std::vector<std::string>;
+
+// Bytes kept elsewhere, as a mapped file is: a string keeps its NUL after
+// the text, and only the keeper holds it.
+TextLines viewOf(std::string bytes) {
+    auto kept = std::make_shared<const std::string>(std::move(bytes));
+    return TextLines::fromView(*kept, kept);
+}
+
+// Both ways in must give the same lines.
+Lines readBoth(const std::string& bytes) {
+    const Lines owned = all(TextLines::fromBytes(bytes));
+    TextLines viewed = viewOf(bytes);
+    const TextLines moved = std::move(viewed); // the lines outlive the view's first owner
+    EXPECT_EQ(all(moved), owned) << "viewed bytes: " << bytes;
+    return owned;
+}
 } // namespace
 
 TEST(TextLines, LineBreaks) {
@@ -36,14 +53,14 @@ TEST(TextLines, LineBreaks) {
         {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(all(TextLines::fromBytes(c.bytes)), c.lines);
+        EXPECT_EQ(readBoth(c.bytes), c.lines);
 }
 
 TEST(TextLines, ByteOrderMarks) {
-    EXPECT_EQ(all(TextLines::fromBytes("\xEF\xBB\xBF[HEAD];;\r\nx")), (Lines{"[HEAD];;", "x"}));
-    EXPECT_EQ(all(TextLines::fromBytes(std::string("\xFF\xFE[\0H\0;\0\r\0\n\0\xE9\0", 14))),
+    EXPECT_EQ(readBoth("\xEF\xBB\xBF[HEAD];;\r\nx"), (Lines{"[HEAD];;", "x"}));
+    EXPECT_EQ(readBoth(std::string("\xFF\xFE[\0H\0;\0\r\0\n\0\xE9\0", 14)),
               (Lines{"[H;", "\xC3\xA9"}));
-    EXPECT_EQ(all(TextLines::fromBytes(std::string("\xFE\xFF\0[\0H\0\n\xD8\x3D\xDE\x00", 12))),
+    EXPECT_EQ(readBoth(std::string("\xFE\xFF\0[\0H\0\n\xD8\x3D\xDE\x00", 12)),
               (Lines{"[H", "\xF0\x9F\x98\x80"}));
     // UTF-16 without a mark is taken as UTF-8 bytes: the NULs stay in the text
     EXPECT_EQ(TextLines::fromBytes(std::string("[\0H\0", 4)).line(0), std::string("[\0H\0", 4));
