@@ -21,10 +21,11 @@ std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-double valueOf(std::string_view text) {
+// A field of a TextLines row: a ";", line break or NUL follows it in memory.
+double valueOf(std::string_view field) {
     double v = 0;
-    if (quickField<double>(text, v) == text.size()) return v;
-    return parseFloat(text); // the conversion read it already, so it reads
+    if (quickField<double, true>(field, v) == field.size()) return v;
+    return parseFloat(field); // the conversion read it already, so it reads
 }
 
 // The first column of `row` that the result carries as the XCF file's own

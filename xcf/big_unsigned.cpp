@@ -2,16 +2,6 @@
 
 namespace vxcf::detail {
 
-unsigned bitLength128(u128 v) {
-    unsigned n = 0;
-    if (v >> 64) {
-        n = 64;
-        v >>= 64;
-    }
-    auto low = static_cast<std::uint64_t>(v);
-    return low == 0 ? n : n + 64 - static_cast<unsigned>(__builtin_clzll(low));
-}
-
 BigUnsigned::BigUnsigned(std::uint64_t v) {
     while (v != 0) {
         limbs_.push_back(static_cast<std::uint32_t>(v));

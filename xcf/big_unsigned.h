@@ -1,6 +1,7 @@
 #pragma once
 // A plain arbitrary-size unsigned integer: just the operations that exact
 // decimal reading and writing of binary floating-point values need.
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,10 @@ class BigUnsigned {
     std::vector<std::uint32_t> limbs_; // least significant first, no zero on top
 };
 
-unsigned bitLength128(u128 v);
+inline unsigned bitLength128(u128 v) {
+    const auto high = static_cast<std::uint64_t>(v >> 64);
+    return high ? 64 + static_cast<unsigned>(std::bit_width(high))
+                : static_cast<unsigned>(std::bit_width(static_cast<std::uint64_t>(v)));
+}
 
 } // namespace vxcf::detail

@@ -42,10 +42,11 @@ std::string checksumOf(const TextLines& lines, std::size_t frdPos, std::string_v
         const std::string_view line = lines.line(i);
         // The magnitude is the second field; a plain one is read in place.
         // A line of TextLines is followed by its line break or NUL in memory.
-        const std::size_t a = line.find(';');
+        std::size_t a = 0; // the field before it is short: no library call
+        while (a < line.size() && line[a] != ';')
+            ++a;
         Extended magn;
-        if (a == std::string_view::npos ||
-            quickField<Extended, true>(line.substr(a + 1), magn) == 0)
+        if (a == line.size() || quickField<Extended, true>(line.substr(a + 1), magn) == 0)
             magn = extendedAt(splitRow(line).magn, i + 1);
         sumMagn = finite(magn + sumMagn, i + 1);
     }
