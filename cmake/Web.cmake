@@ -2,10 +2,10 @@
 # system, with C++ exceptions caught as on any other platform, and exits with
 # its own status.
 if(EMSCRIPTEN)
-  add_compile_options(-fexceptions)
+  add_compile_options(-fwasm-exceptions)
   # One .js file with the module inside: node 18 and later would otherwise
   # try to fetch() the separate .wasm by its path, which fails.
-  add_link_options(-fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)
+  add_link_options(-fwasm-exceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)
   # The linker's JavaScript optimiser needs Debian's acorn, which only
   # Debian's own node finds without help.
   set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)

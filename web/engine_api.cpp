@@ -8,7 +8,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -205,14 +207,17 @@ EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
 
 // Reads a file's bytes as loading does: decoding, section index, the four
 // head values, the checksum verdict; the 25 values when the sections allow.
-// The source view's text holds the first `viewLines` lines.
-EMSCRIPTEN_KEEPALIVE const char* vx_load(const char* bytes, std::size_t size,
-                                         std::size_t viewLines) {
+// The source view's text holds the first `viewLines` lines. `bytes` comes
+// from malloc with a NUL after its `size` bytes, and the engine keeps it as
+// the file's text (no copy) and frees it: the caller must not.
+EMSCRIPTEN_KEEPALIVE const char* vx_load(char* bytes, std::size_t size, std::size_t viewLines) {
+    std::shared_ptr<const void> owner(bytes,
+                                      [](const void* p) { std::free(const_cast<void*>(p)); });
     state.source = TextLines();
     state.sourceText.clear();
     state.conversion = Conversion();
     return reply([&](Json& j) {
-        state.source = TextLines::fromBytes(std::string(bytes, size));
+        state.source = TextLines::fromView(std::string_view(bytes, size), std::move(owner));
         const std::size_t shown = std::min(viewLines, state.source.size());
         for (std::size_t i = 0; i < shown; ++i) {
             if (i) state.sourceText += '\n';

@@ -19,16 +19,25 @@ function warmUp(M) {
   for (let i = 0; i < 20000; ++i) lines.push(`${(5 * Math.pow(8000, i / 20000)).toFixed(2)};${(i % 7 - 3).toFixed(2)};${(i % 360).toFixed(2)};`);
   const bytes = new TextEncoder().encode(lines.join('\r\n'));
   const format = new TextEncoder().encode('Arta\0');
-  const ptr = M._malloc(bytes.length), name = M._malloc(format.length);
-  M.HEAPU8.set(bytes, ptr);
+  const name = M._malloc(format.length);
   M.HEAPU8.set(format, name);
   for (let run = 0; run < 3; ++run) {
-    M._vx_load(ptr, bytes.length, 0);
+    M._vx_load(heapCopy(M, bytes), bytes.length, 0);
     M._vx_convert(name, 3, 1, 0, run % 3, 0, run === 1 ? 2 : 0, 0, 1, run % 2);
   }
-  M._vx_load(ptr, 0, 0); // nothing of it stays loaded
-  M._free(ptr);
+  M._vx_load(heapCopy(M, new Uint8Array(0)), 0, 0); // nothing of it stays loaded
   M._free(name);
+}
+
+// The bytes in the engine's memory with a NUL after them, as vx_load takes
+// them (it keeps and frees the copy); 0 when the memory is exhausted.
+function heapCopy(M, bytes) {
+  const ptr = M._malloc(bytes.byteLength + 1);
+  if (ptr) {
+    M.HEAPU8.set(bytes, ptr);
+    M.HEAPU8[ptr + bytes.byteLength] = 0;
+  }
+  return ptr;
 }
 
 const enginePromise = createEngine().then((M) => {
@@ -53,18 +62,13 @@ function viewText(M, ptr, size) {
 }
 
 function load(M, bytes) {
-  const ptr = M._malloc(Math.max(1, bytes.byteLength));
+  const ptr = heapCopy(M, new Uint8Array(bytes));
   if (!ptr) return {ok: false, error: {message: 'out of memory', line: 0}};
-  try {
-    M.HEAPU8.set(new Uint8Array(bytes), ptr);
-    const info = call(M, 'vx_load', ptr, bytes.byteLength, VIEW_LINES);
-    const text = M._vx_source_text(), size = M._vx_source_text_size();
-    info.source = {text: decoder.decode(M.HEAPU8.subarray(text, text + size)),
-                   cut: (info.lines || 0) > VIEW_LINES, lines: VIEW_LINES};
-    return info;
-  } finally {
-    M._free(ptr);
-  }
+  const info = call(M, 'vx_load', ptr, bytes.byteLength, VIEW_LINES);
+  const text = M._vx_source_text(), size = M._vx_source_text_size();
+  info.source = {text: decoder.decode(M.HEAPU8.subarray(text, text + size)),
+                 cut: (info.lines || 0) > VIEW_LINES, lines: VIEW_LINES};
+  return info;
 }
 
 // A conversion; with `record`, only the rows' values for the plot are sent.
