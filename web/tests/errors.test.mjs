@@ -11,30 +11,15 @@ const firstRow = exampleLines.indexOf('[FRD];;') + 1; // 0-based index of the fi
 
 const session = h.sharedPage();
 
-const shown = () => session().page.evaluate(() => ({
-  status: document.getElementById('Label65').textContent,
-  error: document.getElementById('error').textContent,
-  errorShown: !document.getElementById('error').hidden,
-  errorLine: document.getElementById('errorLine').hidden ? '' : document.getElementById('errorLine').textContent,
-  convertEnabled: !document.getElementById('buDoLoadCopySave').disabled,
-  formatEnabled: !document.getElementById('DataFormat').disabled,
-  download: !document.getElementById('download').hidden,
-  source: document.getElementById('meSource').value,
-}));
+const shown = () => h.shownState(session().page);
 
 test('a checksum mismatch shows the window\'s message and offers no conversion', async () => {
-  // One magnitude 0.01 lower: the checksum's total drops by one.
-  const row = exampleLines[firstRow];
-  const fields = row.split(';');
-  fields[1] = (Number(fields[1]) - 0.01).toFixed(2);
-  const file = h.writeTemp('mismatch.xcf', example.replace(row, fields.join(';')));
+  const mismatch = h.checksumMismatch();
   await h.loadFile(session().page, h.fixture('samples', 'example.xcf'));
   assert.equal((await shown()).convertEnabled, true);
-  await h.loadFile(session().page, file);
-  const stored = example.match(/^Checksum;([0-9A-F]+);/m)[1];
-  const computed = (parseInt(stored, 16) - 1).toString(16).toUpperCase();
+  await h.loadFile(session().page, mismatch.file);
   const v = await shown();
-  assert.equal(v.error, `CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE\r${computed}\r  *** PROGRAM TERMINATION ***`);
+  assert.equal(v.error, mismatch.message);
   assert.deepEqual([v.status, v.convertEnabled, v.formatEnabled, v.download], ['unchecked', false, false, false]);
   assert.ok(v.source.startsWith('[HEAD];;\n'), 'the source view shows the file');
   assert.equal((await h.convert(session().page)).offered, false);

@@ -1,10 +1,12 @@
-// Shared steps of the browser tests: Debian's chromium, headless, driven by
-// puppeteer-core, on the built page opened from disk.
+// Shared steps of the browser tests: Debian's chromium (or firefox-esr),
+// headless, driven by puppeteer-core, on the built page opened from disk.
 //
 // Environment (set by ctest): VXCF_SITE (the built index.html),
 // VXCF_NODE_MODULES (the npm packages), VXCF_SOURCE_DIR (the repository),
-// VXCF_NATIVE_CLI (the native command-line converter), VXCF_CHROMIUM.
+// VXCF_NATIVE_CLI (the native command-line converter), VXCF_CHROMIUM,
+// VXCF_FIREFOX (for the Firefox test).
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import {after, before} from 'node:test';
 import os from 'node:os';
@@ -27,19 +29,34 @@ const puppeteer = createRequire(path.join(env('VXCF_NODE_MODULES'), 'x.js'))('pu
 export const tempDir = fs.mkdtempSync(path.join(os.tmpdir(), 'vorlantxcf-web-'));
 process.on('exit', () => fs.rmSync(tempDir, {recursive: true, force: true}));
 
-// A fresh headless chromium with the page open. Every request that leaves
-// the page's own file, blob: or data: URLs is refused and recorded in
-// `foreign`: the page must load nothing from elsewhere.
-export async function openPage({width = 1200, height = 900} = {}) {
-  const profile = fs.mkdtempSync(path.join(tempDir, 'profile-'));
-  const browser = await puppeteer.launch({
+// How each browser starts: chromium speaks CDP to puppeteer, Firefox
+// WebDriver BiDi.
+const launchers = {
+  chromium: () => ({
+    browser: 'chrome',
     executablePath: process.env.VXCF_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-  const page = await browser.newPage();
+  }),
+  firefox: () => ({
+    browser: 'firefox',
+    executablePath: env('VXCF_FIREFOX'),
+  }),
+};
+
+// A fresh headless browser with the page open. Every request that leaves
+// the page's own file, blob: or data: URLs is refused and recorded in
+// `foreign`: the page must load nothing from elsewhere. (Firefox shows file:
+// requests to no one; there the page's Content-Security-Policy refuses any
+// other file, which reports a console error and so fails the test too.)
+export async function openPage({width = 1200, height = 900, browser: name = 'chromium'} = {}) {
+  const profile = fs.mkdtempSync(path.join(tempDir, 'profile-'));
+  const browser = await puppeteer.launch({headless: true, userDataDir: profile, ...launchers[name]()});
+  // Downloads go to a folder of their own; a browser context takes that
+  // setting in both protocols.
+  const downloads = fs.mkdtempSync(path.join(tempDir, 'downloads-'));
+  const context = await browser.createBrowserContext({downloadBehavior: {policy: 'allow', downloadPath: downloads}});
+  const page = await context.newPage();
   await page.setViewport({width, height});
   const foreign = [];
   const errors = [];
@@ -52,11 +69,21 @@ export async function openPage({width = 1200, height = 900} = {}) {
     if (url === site || url.startsWith('blob:') || url.startsWith('data:')) r.continue();
     else { foreign.push(url); r.abort(); }
   });
-  const downloads = fs.mkdtempSync(path.join(tempDir, 'downloads-'));
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
   await page.goto(site, {waitUntil: 'load'});
   return {browser, page, foreign, errors, downloads};
+}
+
+// The file the browser saved under this name in the session's download
+// folder, once it holds `expected` (null when it never did within 5 s).
+// Browsers write a download elsewhere first and move it in when complete.
+export async function savedDownload(session, name, expected) {
+  const file = path.join(session.downloads, name);
+  for (let i = 0; i < 100; ++i) {
+    const bytes = fs.existsSync(file) ? fs.readFileSync(file) : null;
+    if (bytes && bytes.equals(expected)) return bytes;
+    await new Promise((f) => setTimeout(f, 50));
+  }
+  return fs.existsSync(file) ? fs.readFileSync(file) : null;
 }
 
 // Writes a fixture into the temporary folder and returns its path.
@@ -64,6 +91,20 @@ export function writeTemp(name, bytes) {
   const file = path.join(tempDir, name);
   fs.writeFileSync(file, bytes);
   return file;
+}
+
+// The example file with its first magnitude 0.01 lower, so the checksum's
+// total drops by one: its path, its bytes and the page's message for it.
+export function checksumMismatch() {
+  const example = fs.readFileSync(fixture('samples', 'example.xcf'), 'latin1');
+  const lines = example.split('\r\n');
+  const row = lines[lines.indexOf('[FRD];;') + 1];
+  const fields = row.split(';');
+  fields[1] = (Number(fields[1]) - 0.01).toFixed(2);
+  const bytes = Buffer.from(example.replace(row, fields.join(';')), 'latin1');
+  const computed = (parseInt(example.match(/^Checksum;([0-9A-F]+);/m)[1], 16) - 1).toString(16).toUpperCase();
+  return {file: writeTemp('mismatch.xcf', bytes), bytes,
+          message: `CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE\r${computed}\r  *** PROGRAM TERMINATION ***`};
 }
 
 const finished = (page) => page.evaluate(() => window.vorlantxcf.finished);
@@ -106,6 +147,18 @@ export async function convert(page) {
   }).then((r) => Object.assign(r, {bytes: r.bytes && Buffer.from(r.bytes)}));
 }
 
+// What the page shows of the loaded file and the last result.
+export const shownState = (page) => page.evaluate(() => ({
+  status: document.getElementById('Label65').textContent,
+  error: document.getElementById('error').textContent,
+  errorShown: !document.getElementById('error').hidden,
+  errorLine: document.getElementById('errorLine').hidden ? '' : document.getElementById('errorLine').textContent,
+  convertEnabled: !document.getElementById('buDoLoadCopySave').disabled,
+  formatEnabled: !document.getElementById('DataFormat').disabled,
+  download: !document.getElementById('download').hidden,
+  source: document.getElementById('meSource').value,
+}));
+
 export const chooseFormat = (page, name) => page.select('#DataFormat', name);
 
 // Picks an item of an option group by clicking it, as a user does.
@@ -136,13 +189,61 @@ export function controls(page) {
   });
 }
 
+// Chooses the format (its preset applies), then the options given, by
+// clicking as a user does; the corrections not given go back to the
+// command line's defaults, which are the window's start selections.
+export async function setOptions(page, o) {
+  await chooseFormat(page, o.format);
+  if (o.PREFIX !== undefined) {
+    // MICinfo flips PREFIX open or closed, whichever it is.
+    if (!(await controls(page)).PREFIX.enabled) await page.click('#MICinfo');
+    await choose(page, 'PREFIX', o.PREFIX);
+  }
+  await setMicInfo(page, Boolean(o.MICinfo));
+  for (const group of ['FieldDelimiter', 'DecimalSep', 'PhaseResponse'])
+    if (o[group] !== undefined) await choose(page, group, o[group]);
+  // The windscreen first off: it locks out the field adapter.
+  await choose(page, 'Protector', 0);
+  await choose(page, 'FrequencyResponse', o.FrequencyResponse ?? 0);
+  await choose(page, 'Protector', o.Protector ?? 0);
+  await choose(page, 'PhantomPowerCorr', o.PhantomPowerCorr ?? 2);
+  const actual = await page.evaluate(() => window.vorlantxcf.options());
+  assert.deepEqual(actual, {...actual, ...o, MICinfo: Boolean(o.MICinfo), FrequencyResponse: o.FrequencyResponse ?? 0,
+                            Protector: o.Protector ?? 0, PhantomPowerCorr: o.PhantomPowerCorr ?? 2},
+                   `not every choice of ${JSON.stringify(o)} took`);
+}
+
+// The command line's words for the page's choices.
+const words = {
+  FieldDelimiter: ['--delimiter', ['semicolon', 'tab', 'space', 'doublespace']],
+  DecimalSep: ['--decimal', ['comma', 'dot']],
+  PhaseResponse: ['--phase', ['add', 'remove', 'zero']],
+  FrequencyResponse: ['--field', ['free', 'diffuse', 'trv60']],
+  Protector: ['--protector', ['none', 'gx30']],
+  PhantomPowerCorr: ['--phantom', ['0', '1', '2', '3', '4', '5', '6']],
+  PREFIX: ['--prefix', ['none', 'semicolon', 'asterisk']],
+};
+
+// The native converter's output for the same choices on the same file.
+export function nativeOutput(o, file) {
+  const cli = process.env.VXCF_NATIVE_CLI;
+  assert.ok(cli && fs.existsSync(cli),
+            `the native converter ${cli} is missing: build the dev preset's vorlantxcf-cli first`);
+  const args = ['-f', o.format];
+  for (const [group, [option, values]] of Object.entries(words)) {
+    if (o[group] !== undefined) args.push(option, values[o[group]]);
+  }
+  if (o.MICinfo) args.push('--micinfo');
+  return execFileSync(cli, [...args, file]);
+}
+
 // One page for all tests of a file, opened before the first (then `setup`
 // runs) and closed after the last, which also checks that nothing was
 // asked of elsewhere and no script failed. Returns the session's getter.
-export function sharedPage(setup) {
+export function sharedPage(setup, options) {
   let session;
   before(async () => {
-    session = await openPage();
+    session = await openPage(options);
     if (setup) await setup(session);
   });
   after(async () => {
