@@ -5,7 +5,7 @@
 #          with the strict warnings (conversion, sign, shadowing) as errors
 #   clang  the engine, the command line and their tests built with clang++
 #   web    the engine and the command line as WebAssembly, their tests under node,
-#          and the web page with its tests in headless Chromium
+#          and the web page with its tests in headless Chromium and Firefox
 source "$(dirname "$0")/tools/setup.sh"
 
 install_packages
