@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace vxcf::detail {
+#include "xcf/wide_ops.h"
 
-__extension__ typedef unsigned __int128 u128;
+namespace vxcf::detail {
 
 class BigUnsigned {
   public:

@@ -11,6 +11,11 @@ namespace {
 
 using detail::BigUnsigned;
 using detail::bitLength128;
+using detail::lowBits128;
+using detail::product64;
+using detail::productLow;
+using detail::shiftLeft128;
+using detail::shiftRight128;
 using detail::u128;
 
 constexpr int kMinNormalExponent = 1 - Extended::kExponentBias; // of the leading bit
@@ -45,16 +50,17 @@ Rounded roundAt(u128 sig, int exp2, bool sticky, int lsb) {
     Rounded r{0, lsb, sticky};
     const int drop = lsb - exp2;
     if (drop <= 0) {
-        r.m = static_cast<std::uint64_t>(sig << -drop);
+        r.m = static_cast<std::uint64_t>(shiftLeft128(sig, static_cast<unsigned>(-drop)));
         return r;
     }
     if (drop > 128) {
         r.inexact = true;
         return r;
     }
-    const u128 kept = drop == 128 ? 0 : sig >> drop;
-    const u128 rest = drop == 128 ? sig : sig & ((u128{1} << drop) - 1);
-    const u128 half = u128{1} << (drop - 1);
+    const auto d = static_cast<unsigned>(drop);
+    const u128 kept = d == 128 ? 0 : shiftRight128(sig, d);
+    const u128 rest = lowBits128(sig, d);
+    const u128 half = shiftLeft128(1, d - 1);
     const bool up = rest > half || (rest == half && (sticky || (kept & 1) != 0));
     r.inexact = r.inexact || rest != 0;
     r.m = static_cast<std::uint64_t>(kept) + (up ? 1 : 0);
@@ -75,8 +81,8 @@ Extended pack(bool negative, u128 sig, int exp2, bool sticky, bool* underflow = 
         const unsigned drop = bits - 64;
         const int biased = exp2 + static_cast<int>(bits) - 1 + Extended::kExponentBias;
         if (biased >= 1 && biased < Extended::kMaxExponent - 1) {
-            auto kept = static_cast<std::uint64_t>(sig >> drop);
-            const u128 rest = sig & ((u128{1} << drop) - 1), half = u128{1} << (drop - 1);
+            auto kept = static_cast<std::uint64_t>(shiftRight128(sig, drop));
+            const u128 rest = lowBits128(sig, drop), half = shiftLeft128(1, drop - 1);
             if (rest > half || (rest == half && (sticky || (kept & 1) != 0))) {
                 if (++kept == 0)
                     return Extended::fromBits(negative, static_cast<std::uint16_t>(biased + 1),
@@ -123,8 +129,8 @@ constexpr auto kReciprocals = [] {
 u128 mulHighApprox(u128 a, u128 b) {
     const auto a1 = static_cast<std::uint64_t>(a >> 64), a0 = static_cast<std::uint64_t>(a);
     const auto b1 = static_cast<std::uint64_t>(b >> 64), b0 = static_cast<std::uint64_t>(b);
-    const u128 middle = (u128{a1} * b0 >> 64) + (u128{a0} * b1 >> 64);
-    return u128{a1} * b1 + middle;
+    const u128 middle = (product64(a1, b0) >> 64) + (product64(a0, b1) >> 64);
+    return product64(a1, b1) + middle;
 }
 
 } // namespace
@@ -137,9 +143,9 @@ Extended Extended::fromScaled(bool negative, std::uint64_t m, unsigned fraction)
     // rounding needs.
     const Reciprocal& r = kReciprocals[fraction];
     const int shift = 127 - static_cast<int>(bitLength128(m));
-    const u128 n = u128{m} << shift;
+    const u128 n = shiftLeft128(m, static_cast<unsigned>(shift));
     u128 q = mulHighApprox(n, r.inverse); // at most a few below n / 5^f
-    u128 rest = n - q * r.p5;
+    u128 rest = n - productLow(q, r.p5);
     while (rest >= r.p5) {
         rest -= r.p5;
         ++q;
@@ -269,7 +275,7 @@ Extended operator+(const Extended& a, const Extended& b) {
     if (d >= 127) {
         sticky = true;
     } else {
-        small = (u128{y.significand()} << 63) >> d;
+        small = shiftRight128(u128{y.significand()} << 63, d);
         sticky = d > 63 && (y.significand() & ((std::uint64_t{1} << (d - 63)) - 1)) != 0;
     }
     if (x.negative() == y.negative()) return pack(x.negative(), big + small, exp2, sticky);
@@ -284,7 +290,7 @@ Extended operator+(const Extended& a, const Extended& b) {
 
 Extended Extended::times100() const {
     if (!isFinite() || isZero()) return *this;
-    return pack(negative_, u128{significand_} * 100, lsbOf(*this), false);
+    return pack(negative_, product64(significand_, 100), lsbOf(*this), false);
 }
 
 Extended::Digits Extended::significantDigits15() const {

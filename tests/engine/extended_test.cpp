@@ -10,6 +10,7 @@
 #include <string>
 
 #include "xcf/extended.h"
+#include "xcf/wide_ops.h"
 
 using vxcf::Extended;
 
@@ -133,6 +134,36 @@ TEST(Extended, SumsAndHundredfoldRoundToNearestEven) {
     }
     for (const HundredfoldCase& c : kHundredfolds)
         EXPECT_EQ(show(read(c.a).times100()), show(c.expected)) << c.a;
+}
+
+// The 64-bit-halves forms that WebAssembly uses against the compiler's own
+// 128-bit operations: every shift count at the word edges, products at the
+// limits, then seeded random operands.
+TEST(Extended, WideOperationsOnHalvesMatchTheCompilers) {
+    namespace w = vxcf::detail;
+    const w::u128 one = 1, top = w::u128{1} << 127, all = ~w::u128{0};
+    const w::u128 mixed = w::halves::join(0x8000000000000001u, 0xFEDCBA9876543210u);
+    for (const w::u128 v : {w::u128{0}, one, top, all, mixed})
+        for (unsigned n = 0; n < 128; ++n) {
+            EXPECT_TRUE(w::halves::shiftLeft(v, n) == v << n) << n;
+            EXPECT_TRUE(w::halves::shiftRight(v, n) == v >> n) << n;
+        }
+    const std::uint64_t edges[] = {
+        0, 1, 0xFFFFFFFFu, 0x100000000u, 0xFFFFFFFFFFFFFFFFu, 0x8000000000000000u};
+    for (const std::uint64_t a : edges)
+        for (const std::uint64_t b : edges)
+            EXPECT_TRUE(w::halves::product(a, b) == w::u128{a} * b) << a << " * " << b;
+    std::mt19937_64 random(20261216);
+    for (int i = 0; i < 10000; ++i) {
+        const std::uint64_t a = random(), b = random();
+        const w::u128 v = w::halves::join(a, b);
+        const auto n = static_cast<unsigned>(random() % 128);
+        ASSERT_TRUE(w::halves::product(a, b) == w::u128{a} * b) << a << " * " << b;
+        ASSERT_TRUE(w::halves::shiftLeft(v, n) == v << n);
+        ASSERT_TRUE(w::halves::shiftRight(v, n) == v >> n);
+        ASSERT_TRUE(w::productLow(v, b) == v * b);
+        ASSERT_TRUE(w::lowBits128(v, n) == (v & ((w::u128{1} << n) - 1)));
+    }
 }
 
 TEST(Extended, FifteenSignificantDigits) {
