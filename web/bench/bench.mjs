@@ -4,7 +4,8 @@
 //
 // Prints: the site's size; first paint from disk (median of fresh pages);
 // loading, checking and converting a 65,536-line file to Arta in the
-// worker (median), beside the native command-line converter doing the same
+// worker (median; the engine's calls alone and the worker's whole requests),
+// beside the native command-line converter doing the same
 // (median wall time of the whole program, start-up included) and, where
 // bench/engine_bench is built, the native engine alone.
 import {execFileSync} from 'node:child_process';
@@ -46,16 +47,18 @@ console.log(`first contentful paint from disk: ${ms(median(paints))} (median of 
 // Load + check + convert in the worker, as the engine sees it and as the page does.
 const s = await h.openPage();
 await h.chooseFormat(s.page, 'Arta');
-const engine = [], page = [];
+const engine = [], worker = [], page = [];
 for (let i = 0; i < 11; ++i) {
   const t0 = Date.now();
   await h.loadFile(s.page, big);
-  const load = await s.page.evaluate(() => window.vorlantxcf.engineMs.load);
+  const [load, loadAll] = await s.page.evaluate(() => [window.vorlantxcf.engineMs.load, window.vorlantxcf.workerMs.load]);
   const before = await s.page.evaluate(() => window.vorlantxcf.finished);
   await s.page.click('#buDoLoadCopySave');
   await s.page.waitForFunction((n) => window.vorlantxcf.finished > n, {}, before);
   page.push(Date.now() - t0);
-  engine.push(load + await s.page.evaluate(() => window.vorlantxcf.engineMs.convert));
+  const [convert, convertAll] = await s.page.evaluate(() => [window.vorlantxcf.engineMs.convert, window.vorlantxcf.workerMs.convert]);
+  engine.push(load + convert);
+  worker.push(loadAll + convertAll);
 }
 await s.browser.close();
 
@@ -72,9 +75,10 @@ if (cli) {
   }
   native = median(runs);
 }
-const e = median(engine);
-console.log(`65,536-line file, Arta: engine in the worker ${ms(e)} (load + check + convert, median of ${engine.length}; ` +
+const e = median(engine), w = median(worker);
+console.log(`65,536-line file, Arta: the engine's calls in the worker ${ms(e)} (load + check + convert, median of ${engine.length}; ` +
             `the first, before the browser optimises the WebAssembly: ${ms(engine[0])}); ` +
+            `the worker's whole requests, with the copies of the file, the download's bytes and the view texts, ${ms(w)}; ` +
             `whole page step (read, worker, views, download, plot) ${ms(median(page))}`);
 // The native engine alone, where its benchmark is built: the same steps in one process.
 const engineBench = [path.join(root, 'build', 'release', 'bench', 'engine_bench'), path.join(root, 'build', 'dev', 'bench', 'engine_bench')]
@@ -84,7 +88,8 @@ if (engineBench) {
                                                     '--benchmark_report_aggregates_only=true', '--benchmark_format=json']));
   const medianOf = (name) => out.benchmarks.find((b) => b.name === `${name}_median`);
   const wall = ['BM_LoadAndCheck', 'BM_ConvertPlain'].reduce((n, b) => n + medianOf(b).real_time * {ns: 1e-6, us: 1e-3, ms: 1, s: 1e3}[medianOf(b).time_unit], 0);
-  console.log(`native engine ${path.relative(root, engineBench)} (BM_LoadAndCheck + BM_ConvertPlain, medians): ${ms(wall)}; ratio ${(e / wall).toFixed(2)}x`);
+  console.log(`native engine ${path.relative(root, engineBench)} (BM_LoadAndCheck + BM_ConvertPlain, medians): ${ms(wall)}; ` +
+              `ratio ${(e / wall).toFixed(2)}x for the engine's calls, ${(w / wall).toFixed(2)}x for the worker's whole requests`);
 }
 if (native !== null) console.log(`native converter ${path.relative(root, cli)}: ${ms(native)} (whole program); ratio ${(e / native).toFixed(2)}x`);
 else console.log('no native converter built (build/release or build/dev): no ratio');

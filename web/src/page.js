@@ -15,7 +15,9 @@
   // --- The engine in its worker -------------------------------------------
   const workerUrl = URL.createObjectURL(new Blob([$('workerSource').textContent], {type: 'text/javascript'}));
   let worker = null;
-  const engineMs = {}; // the worker's time for the last request of each type
+  // For the last request of each type: the engine's time, and the worker's
+  // for the whole request.
+  const engineMs = {}, workerMs = {};
   let nextId = 1;
   const pending = new Map();
 
@@ -27,7 +29,10 @@
       const {id, reply} = event.data;
       crashes = 0;
       const done = pending.get(id);
-      if (done) engineMs[done.type] = reply.engineMs;
+      if (done) {
+        engineMs[done.type] = reply.engineMs;
+        workerMs[done.type] = reply.workerMs;
+      }
       pending.delete(id);
       if (reply.fatal) restartWorker();
       if (done) done.resolve(reply);
@@ -517,5 +522,6 @@
   }
   // For automation and the benchmark: the state of the last request.
   window.vorlantxcf = {options, get ready() { return ready; }, get finished() { return finished; },
-                        get engineMs() { return Object.assign({}, engineMs); }};
+                        get engineMs() { return Object.assign({}, engineMs); },
+                        get workerMs() { return Object.assign({}, workerMs); }};
 })();

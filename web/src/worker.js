@@ -64,7 +64,9 @@ function viewText(M, ptr, size) {
 function load(M, bytes) {
   const ptr = heapCopy(M, new Uint8Array(bytes));
   if (!ptr) return {ok: false, error: {message: 'out of memory', line: 0}};
+  const started = performance.now();
   const info = call(M, 'vx_load', ptr, bytes.byteLength, VIEW_LINES);
+  info.engineMs = performance.now() - started;
   const text = M._vx_source_text(), size = M._vx_source_text_size();
   info.source = {text: decoder.decode(M.HEAPU8.subarray(text, text + size)),
                  cut: (info.lines || 0) > VIEW_LINES, lines: VIEW_LINES};
@@ -78,16 +80,18 @@ function convert(M, o, record) {
   let result;
   try {
     M.HEAPU8.set(format, ptr);
+    const started = performance.now();
     result = call(M, 'vx_convert', ptr, o.FieldDelimiter, o.DecimalSep, o.PhaseResponse,
                   o.FrequencyResponse, o.Protector, o.PhantomPowerCorr, o.MICinfo ? 1 : 0, o.PREFIX,
                   record ? 1 : 0);
+    result.engineMs = performance.now() - started;
   } finally {
     M._free(ptr);
   }
   // Copies: the engine's memory is reused by the next call.
   if (record) {
     const rows = M._vx_rows_count();
-    return {ok: result.ok, error: result.error, warnings: result.warnings,
+    return {ok: result.ok, error: result.error, warnings: result.warnings, engineMs: result.engineMs,
             rows3: rows ? M.HEAPF64.slice(M._vx_rows() / 8, M._vx_rows() / 8 + 3 * rows).buffer : new ArrayBuffer(0)};
   }
   const outPtr = M._vx_output(), outSize = M._vx_output_size();
@@ -106,7 +110,9 @@ self.onmessage = async (event) => {
     else if (type === 'convert') reply = convert(M, event.data.options, false);
     else if (type === 'rows') reply = convert(M, event.data.options, true);
     else throw new Error('unknown request ' + type);
-    reply.engineMs = performance.now() - started;
+    // The whole request, with the copies and texts around the engine's call
+    // (whose own time is reply.engineMs).
+    reply.workerMs = performance.now() - started;
   } catch (e) {
     // A trap or an exhausted heap: the engine's state is gone with it.
     reply = {ok: false, error: {message: String((e && e.message) || e), line: 0}, fatal: true};
