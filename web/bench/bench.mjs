@@ -48,7 +48,7 @@ console.log(`first contentful paint from disk: ${ms(median(paints))} (median of 
 const s = await h.openPage();
 await h.chooseFormat(s.page, 'Arta');
 const engine = [], worker = [], page = [];
-for (let i = 0; i < 11; ++i) {
+for (let i = 0; i < 21; ++i) {
   const t0 = Date.now();
   await h.loadFile(s.page, big);
   const [load, loadAll] = await s.page.evaluate(() => [window.vorlantxcf.engineMs.load, window.vorlantxcf.workerMs.load]);
