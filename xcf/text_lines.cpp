@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -60,18 +59,28 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
+// The eight bytes at p as a number whose lowest byte is p[0], on any host.
+// Compilers turn this into one load (with a byte swap where the host's order
+// is the other one).
+std::uint64_t firstByteLowest(const char* p) {
+    const auto byte = [p](int i) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    };
+    return byte(0) | byte(1) | byte(2) | byte(3) | byte(4) | byte(5) | byte(6) | byte(7);
+}
+
 // The first CR or LF at or after p, or end. Eight bytes at a time: a byte
 // equal to CR or LF becomes zero after the XOR, and the classic zero-byte
 // test finds it without a branch per byte.
 const char* findLineBreak(const char* p, const char* end) {
-    static_assert(std::endian::native == std::endian::little, "byte order of the word-wise scan");
     constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
     constexpr std::uint64_t lf = ones * '\n', cr = ones * '\r';
     while (end - p >= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
+        const std::uint64_t w = firstByteLowest(p);
         const std::uint64_t a = w ^ lf, b = w ^ cr;
-        // The lowest flagged byte is always a true match (little-endian).
+        // The test may also flag a byte above a true match (the borrow runs
+        // upwards), never one below it: the lowest flagged byte is the first
+        // match, because the word's low byte is the first in memory.
         if (const std::uint64_t hits = ((a - ones) & ~a & highs) | ((b - ones) & ~b & highs))
             return p + std::countr_zero(hits) / 8;
         p += 8;

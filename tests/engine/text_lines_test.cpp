@@ -56,6 +56,30 @@ TEST(TextLines, LineBreaks) {
         EXPECT_EQ(readBoth(c.bytes), c.lines);
 }
 
+// Lines are found eight bytes at a time: every position of a break within a
+// word and across its edge, with CR LF split between two words. The bytes
+// 0x0B and 0x0C sit one above LF and CR, where a zero-byte test that reads
+// the word in the wrong order reports a break one byte early.
+TEST(TextLines, BreaksAtEveryPositionInAWord) {
+    struct Break {
+        std::string bytes;
+        std::size_t emptyLines; // lines the break itself adds between the two texts
+    };
+    const Break breaks[] = {{"\n", 0}, {"\r", 0}, {"\r\n", 0}, {"\n\r", 1}, {"\r\n\r\n", 1}};
+    for (const char filler : {'x', '\x0B', '\x0C', '\x80'})
+        for (const Break& brk : breaks)
+            for (std::size_t before = 0; before <= 17; ++before) {
+                const std::string first(before, filler), second(19 - before, filler);
+                Lines expected{first};
+                expected.insert(expected.end(), brk.emptyLines, "");
+                expected.push_back(second);
+                EXPECT_EQ(readBoth(first + brk.bytes + second + "\r\n"), expected)
+                    << "break of " << brk.bytes.size() << " bytes from " << int(brk.bytes[0])
+                    << " after " << before << " bytes of "
+                    << int(static_cast<unsigned char>(filler));
+            }
+}
+
 TEST(TextLines, ByteOrderMarks) {
     EXPECT_EQ(readBoth("\xEF\xBB\xBF[HEAD];;\r\nx"), (Lines{"[HEAD];;", "x"}));
     EXPECT_EQ(readBoth(std::string("\xFF\xFE[\0H\0;\0\r\0\n\0\xE9\0", 14)),
