@@ -6,10 +6,13 @@
 #   clang  the engine, the command line and their tests built with clang++
 #   web    the engine and the command line as WebAssembly, their tests under node,
 #          and the web page with its tests in headless Chromium and Firefox
+#   cross  the engine, the command line and the engine tests built for aarch64
+#          and for s390x (big-endian) with Debian's cross compilers, run under
+#          qemu-user; their golden-file output must match x86-64 byte for byte
 source "$(dirname "$0")/tools/setup.sh"
 
 install_packages
-for preset in dev asan clang web; do
+for preset in dev asan clang web cross-aarch64 cross-s390x; do
   build_preset "$preset"
   test_preset "$preset"
 done
