@@ -1,26 +1,23 @@
-#include "cli/picture.h"
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <string_view>
-#include <system_error>
-#include <vector>
-
-#include "cmdline/args.h"
-#include "xcf/error.h"
-
-#if defined(__unix__) || defined(__APPLE__)
+// Starting the picture writer on POSIX systems: posix_spawn beside this
+// program's own executable.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "cli/helper_process.h"
+#include "cli/picture.h"
+#include "xcf/error.h"
 
 extern char** environ;
-#endif
 
 namespace vxcf::cli {
 namespace {
@@ -46,19 +43,21 @@ std::filesystem::path resolveArgv0(const std::string& argv0) {
     return {};
 }
 
-// The one place that knows the operating system: finds the helper beside
-// this program's executable (through /proc/self/exe where there is one,
-// else through argv[0]), runs it with `args` and standard output closed,
-// and returns its exit status. Raises Error when it cannot be started or
-// does not end normally.
-int runHelper(std::vector<std::string> args, const std::string& picture) {
+} // namespace
+
+void rememberProgramPath(const char* argv0) {
+    if (argv0) g_argv0 = argv0;
+}
+
+// Finds the helper through /proc/self/exe where there is one, else through
+// argv[0].
+int detail::runHelper(std::vector<std::string> args, const std::string& picture) {
     std::error_code ec;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) self = resolveArgv0(g_argv0);
     if (self.empty()) throw Error("cannot find the folder of this program: " + ec.message());
     const std::string helper = (self.parent_path() / kPlotProgram).string();
     args.insert(args.begin(), helper);
-#if defined(__unix__) || defined(__APPLE__)
     std::vector<char*> argv;
     for (std::string& word : args)
         argv.push_back(word.data());
@@ -82,25 +81,6 @@ int runHelper(std::vector<std::string> args, const std::string& picture) {
                     std::to_string(WTERMSIG(status)) + "; the picture " + picture +
                     " was not written");
     return WEXITSTATUS(status);
-#else
-    (void)picture;
-    throw Error("cannot start " + helper + ": pictures need a POSIX system");
-#endif
-}
-
-} // namespace
-
-void rememberProgramPath(const char* argv0) {
-    if (argv0) g_argv0 = argv0;
-}
-
-void drawPicture(const ConversionOptions& conversion, const std::string& input,
-                 const std::string& picture) {
-    std::vector<std::string> args = conversionArgs(conversion);
-    for (const std::string& word : {std::string("--plot"), picture, std::string("--"), input})
-        args.push_back(word);
-    if (runHelper(std::move(args), picture) != 0)
-        throw Error("the picture " + picture + " was not written");
 }
 
 } // namespace vxcf::cli
