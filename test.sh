@@ -9,10 +9,12 @@
 #   cross  the engine, the command line and the engine tests built for aarch64
 #          and for s390x (big-endian) with Debian's cross compilers, run under
 #          qemu-user; their golden-file output must match x86-64 byte for byte
+#   windows  the engine and the command line for Windows (mingw-w64, static),
+#          their tests under wine
 source "$(dirname "$0")/tools/setup.sh"
 
 install_packages
-for preset in dev asan clang web cross-aarch64 cross-s390x; do
+for preset in dev asan clang web windows cross-aarch64 cross-s390x; do
   build_preset "$preset"
   test_preset "$preset"
 done
