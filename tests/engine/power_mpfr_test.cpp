@@ -156,6 +156,13 @@ TEST(PowerAgainstMpfr, HardCases) {
         {3.0, 100.0},
         {0.999, -1000.0},
     };
+    // Near 1 + a 2^-52, x^(n/2) lies about a^2 2^-107 from a midpoint: these
+    // need the slower, more precise evaluation.
+    for (std::uint64_t a = 1; a < 2000; a += 2)
+        for (int scale : {0, 2, -40, 300})
+            for (double e : {0.5, 1.5, 2.5, -0.5})
+                cases.emplace_back(std::ldexp(1.0 + std::ldexp(static_cast<double>(a), -52), scale),
+                                   e);
     for (int d = 0; d < 6; ++d)
         for (double x : {0x1p-1074, 1e-10, 0.5, 1.0, 1.5, 499.99999999999994, 500.0})
             cases.emplace_back(x, kExponents[d]);
