@@ -1,5 +1,6 @@
 #include "corrections/exact_power.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -11,9 +12,12 @@
 #include "corrections/limbs.h"
 
 // x^e = 2^n exp(r), from y = e ln x = n ln 2 + r, 0 <= r < ln 2.
-//   ln x = k ln 2 + ln m with m in (0.707, 1.414]; ln m = 2 atanh(t) for
-//   t = (m - 1) / (m + 1), |t| <= 0.1716, from its odd series in t^2.
-//   exp(r) = exp(r / 2^kHalvings)^(2^kHalvings), the inner one from its series.
+//   ln x = k ln 2 + ln m with m in (0.707, 1.414]; ln m = ln c + ln(m / c)
+//   for the nearest c = 1 + i/64 (ln c from a table), ln(m / c) = 2 atanh(t)
+//   for t = (m - c) / (m + c), |t| < 2^-7.4, from its odd series in t^2.
+//   exp(r) = exp(i D) exp(r - i D) for D = ln 2 / 2^kHalvings, i = floor(r / D):
+//   the first from a table (made once as exp(i D / 2^kHalvings) squared
+//   kHalvings times), the second from its series.
 // Every value is an N-limb fixed-point number v meaning v / 2^F, F = 64N - 2
 // (values under 4). All steps truncate; the total error stays far below
 // 2^kGuardBits units of the last place of exp(r) in [1, 2), which decides
@@ -22,7 +26,7 @@
 namespace vxcf::detail {
 namespace {
 
-constexpr unsigned kHalvings = 8;           // exp(r) from exp(r / 256) squared 8 times
+constexpr unsigned kHalvings = 8;           // 256 table steps of exp over [0, ln 2)
 constexpr unsigned kGuardBits = 40;         // the error bound, in units of 2^-F
 constexpr double kLn2 = 0.6931471805599453; // only to guess n; r is then checked exactly
 
@@ -33,7 +37,31 @@ template <std::size_t N> struct Constants {
     Limbs<N> ln2;
     std::vector<Limbs<N>> oddInverse;       // [k] = 1 / (2k + 1)
     std::vector<Limbs<N>> inverseFactorial; // [k] = 1 / k!, as many as exp(r) needs
+    // [i - kLowestStep] = ln(1 + i/64), two's complement on N + 1 limbs
+    std::vector<Limbs<N + 1>> logOfStep;
+    Limbs<N> expStep;                 // D = ln 2 / 2^kHalvings, cut
+    std::vector<Limbs<N>> expOfSteps; // [i] = exp(i D), i = 0 .. 2^kHalvings
 };
+
+// exp(r 2^-shift) for r 2^-shift < 2^-8.5, from its series.
+template <std::size_t N>
+Limbs<N> expSeries(const std::vector<Limbs<N>>& inverseFactorial, const Limbs<N>& r,
+                   unsigned shift) {
+    Limbs<N> s = inverseFactorial.back();
+    for (std::size_t k = inverseFactorial.size() - 1; k-- > 0;) {
+        s = productShifted(r, s, kF<N> + shift);
+        addTo(s, inverseFactorial[k]);
+    }
+    return s;
+}
+
+// The steps c = 1 + i/64 that m in (0.707, 1.414] can be nearest to.
+constexpr int kLowestStep = -19, kHighestStep = 27;
+constexpr int kStepShift = 47; // 1/64 in units of 2^-53
+
+template <std::size_t N>
+Limbs<N> logOfRatio(const std::vector<Limbs<N>>& oddInverse, std::uint64_t m, std::uint64_t c,
+                    int& te);
 
 template <std::size_t N> Limbs<N> cut(const Limbs<N + 1>& wide) {
     // wide is in units of 2^-(F + 64): drop the low limb, rounding.
@@ -68,6 +96,23 @@ template <std::size_t N> Constants<N> makeConstants() {
         }
         c.inverseFactorial.push_back(cut<N>(inverse));
     }
+    const std::uint64_t one = std::uint64_t{1} << 53;
+    for (int i = kLowestStep; i <= kHighestStep; ++i) {
+        const std::uint64_t step = i < 0 ? one - (std::uint64_t(-i) << kStepShift)
+                                         : one + (std::uint64_t(i) << kStepShift);
+        int te = 0;
+        const Limbs<N> h = logOfRatio<N>(c.oddInverse, step, one, te);
+        Limbs<N + 1> value{};
+        if (te != 0) value = resized<N + 1>(shiftedRight(h, static_cast<unsigned>(te - 1)));
+        c.logOfStep.push_back(i < 0 ? negated(value) : value);
+    }
+    c.expStep = shiftedRight(c.ln2, kHalvings);
+    for (std::uint64_t i = 0; i <= (1u << kHalvings); ++i) {
+        Limbs<N> v = expSeries(c.inverseFactorial, resized<N>(timesSmall(c.expStep, i)), kHalvings);
+        for (unsigned j = 0; j < kHalvings; ++j)
+            v = productShifted(v, v, kF<N>);
+        c.expOfSteps.push_back(v);
+    }
     return c;
 }
 
@@ -99,7 +144,7 @@ Decoded decode(double v, bool odd) {
 
 // The double nearest to w * 2^exponent, ties to even.
 double roundExactly(std::uint64_t w, long exponent) {
-    const long length = std::bit_width(w);
+    const auto length = static_cast<long>(std::bit_width(w));
     const long top = length - 1 + exponent; // w * 2^exponent in [2^top, 2^(top+1))
     if (top >= 1024) return std::numeric_limits<double>::infinity();
     if (top <= -1076) return 0.0;
@@ -173,14 +218,14 @@ template <std::size_t N> Limbs<N> fixedProduct(const Limbs<N>& a, const Limbs<N>
     return productShifted(a, b, kF<N>);
 }
 
-// |ln m| for m = mScaled / 2^53 in (0.707, 1.414], as h * 2^(1 - te) with h
-// in units of 2^-F; te = 0 for m = 1.
-template <std::size_t N> Limbs<N> logOfMantissa(std::uint64_t mScaled, int& te) {
+// |ln(m / c)| for m / c in (0.7, 1.42), as h * 2^(1 - te) with h in units
+// of 2^-F; te = 0 for m = c.
+template <std::size_t N>
+Limbs<N> logOfRatio(const std::vector<Limbs<N>>& oddInverse, std::uint64_t m, std::uint64_t c,
+                    int& te) {
     constexpr unsigned F = kF<N>;
-    const Constants<N>& c = constants<N>();
-    const std::uint64_t one = std::uint64_t{1} << 53;
-    const std::uint64_t a = mScaled > one ? mScaled - one : one - mScaled;
-    const std::uint64_t b = mScaled + one;
+    const std::uint64_t a = m > c ? m - c : c - m;
+    const std::uint64_t b = m + c;
     te = 0;
     if (a == 0) return {};
     te = static_cast<int>(std::bit_width(b)) - static_cast<int>(std::bit_width(a)); // >= 2
@@ -192,10 +237,10 @@ template <std::size_t N> Limbs<N> logOfMantissa(std::uint64_t mScaled, int& te) 
     if (zLength != 0) {
         const unsigned bitsPerTerm = F - zLength; // z < 2^-bitsPerTerm, at least 5
         const std::size_t terms = (F + 2 + bitsPerTerm - 1) / bitsPerTerm;
-        Limbs<N> s = c.oddInverse[terms];
+        Limbs<N> s = oddInverse[terms];
         for (std::size_t k = terms - 1; k >= 1; --k) {
             s = fixedProduct(z, s);
-            addTo(s, c.oddInverse[k]);
+            addTo(s, oddInverse[k]);
         }
         q = fixedProduct(z, s);
     }
@@ -206,17 +251,23 @@ template <std::size_t N> Limbs<N> logOfMantissa(std::uint64_t mScaled, int& te) 
 
 // exp(r) for 0 <= r < ln 2, in [1, 2).
 template <std::size_t N> Limbs<N> expOfReduced(const Limbs<N>& r) {
-    constexpr unsigned F = kF<N>;
     const Constants<N>& c = constants<N>();
-    // r / 2^kHalvings < 2^-8.5: the terms used fall far below 2^-F.
-    Limbs<N> s = c.inverseFactorial.back();
-    for (std::size_t k = c.inverseFactorial.size() - 1; k-- > 0;) {
-        s = productShifted(r, s, F + kHalvings);
-        addTo(s, c.inverseFactorial[k]);
+    // i = floor(r / D), guessed from the top bits and made exact.
+    const double guess = static_cast<double>(r[N - 1]) /
+                         static_cast<double>(c.expStep[N - 1] == 0 ? 1 : c.expStep[N - 1]);
+    std::uint64_t i = std::min<std::uint64_t>(static_cast<std::uint64_t>(guess), 1u << kHalvings);
+    Limbs<N> below = resized<N>(timesSmall(c.expStep, i));
+    while (compare(below, r) > 0) {
+        --i;
+        subtractFrom(below, c.expStep);
     }
-    for (unsigned i = 0; i < kHalvings; ++i)
-        s = fixedProduct(s, s);
-    return s;
+    Limbs<N> rest = r;
+    subtractFrom(rest, below);
+    while (compare(rest, c.expStep) >= 0 && i < (1u << kHalvings)) {
+        ++i;
+        subtractFrom(rest, c.expStep);
+    }
+    return fixedProduct(c.expOfSteps[i], expSeries(c.inverseFactorial, rest, 0));
 }
 
 // x^e on N limbs; nothing when the result lies too close to a rounding
@@ -234,27 +285,39 @@ template <std::size_t N> std::optional<double> powerOn(double x, double e, bool 
         mScaled = dx.m;
         ++k;
     }
+    // The nearest step c = 1 + i/64 to m.
+    const std::uint64_t one = std::uint64_t{1} << 53;
+    const std::int64_t offset = static_cast<std::int64_t>(mScaled) - static_cast<std::int64_t>(one);
+    const int i = static_cast<int>((offset + (std::int64_t{1} << (kStepShift - 1))) >> kStepShift);
+    const std::uint64_t step =
+        i < 0 ? one - (std::uint64_t(-i) << kStepShift) : one + (std::uint64_t(i) << kStepShift);
     int te = 0;
-    const Limbs<N> h = logOfMantissa<N>(mScaled, te);
-    const bool logMNegative = mScaled < (std::uint64_t{1} << 53);
+    const Limbs<N> h = logOfRatio<N>(c.oddInverse, mScaled, step, te);
+    const bool ratioBelowOne = mScaled < step;
 
-    // ln x = (sign) l 2^lExponent, l in units of 2^-F, on N + 1 limbs.
+    // ln x = (sign) l 2^lExponent, l in units of 2^-F, on N + 1 limbs: next
+    // to 1 in floating form, to keep its relative precision, elsewhere as
+    // the sum k ln 2 + ln c + ln(m / c) in two's complement.
     Limbs<W> l{};
     long lExponent = 0;
     bool logNegative = false;
-    if (k == 0) {
+    if (k == 0 && i == 0) {
         l = resized<W>(h);
         lExponent = 1 - te;
-        logNegative = logMNegative;
+        logNegative = ratioBelowOne;
     } else {
-        l = timesSmall(c.ln2, static_cast<std::uint64_t>(k < 0 ? -k : k));
-        const Limbs<W> lnM =
-            te == 0 ? Limbs<W>{} : resized<W>(shiftedRight(h, static_cast<unsigned>(te - 1)));
-        if ((k < 0) == logMNegative)
-            addTo(l, lnM);
-        else
-            subtractFrom(l, lnM); // |k ln 2| > |ln m|
-        logNegative = k < 0;
+        Limbs<W> sum = timesSmall(c.ln2, static_cast<std::uint64_t>(k < 0 ? -k : k));
+        if (k < 0) sum = negated(sum);
+        addTo(sum, c.logOfStep[static_cast<std::size_t>(i - kLowestStep)]);
+        if (te != 0) {
+            const Limbs<W> ratio = resized<W>(shiftedRight(h, static_cast<unsigned>(te - 1)));
+            if (ratioBelowOne)
+                subtractFrom(sum, ratio);
+            else
+                addTo(sum, ratio);
+        }
+        logNegative = (sum[N] >> 63) != 0;
+        l = logNegative ? negated(sum) : sum;
     }
 
     // y = e ln x on N + 1 limbs, |y| < 2^11.

@@ -130,7 +130,14 @@ Limbs<N> productShifted(const Limbs<N>& a, const Limbs<N>& b, unsigned shift) {
         }
         p[i + N] = carry;
     }
-    return resized<N>(shiftedRight(p, shift));
+    Limbs<N> r{};
+    const std::size_t whole = shift / 64;
+    const unsigned part = shift % 64;
+    for (std::size_t k = 0; k < N && k + whole < 2 * N; ++k) {
+        r[k] = p[k + whole] >> part;
+        if (part != 0 && k + whole + 1 < 2 * N) r[k] |= p[k + whole + 1] << (64 - part);
+    }
+    return r;
 }
 
 // floor(num * 2^shift / den) for num < den, cut to N limbs.
