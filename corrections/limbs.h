@@ -120,15 +120,22 @@ template <std::size_t N> Limbs<N> dividedBySmall(const Limbs<N>& a, std::uint64_
 template <std::size_t N>
 Limbs<N> productShifted(const Limbs<N>& a, const Limbs<N>& b, unsigned shift) {
     Limbs<2 * N> p{};
-    for (std::size_t i = 0; i < N; ++i) {
-        if (a[i] == 0) continue;
-        std::uint64_t carry = 0;
-        for (std::size_t j = 0; j < N; ++j) {
-            const u128 t = product64(a[i], b[j]) + p[i + j] + carry;
-            p[i + j] = halves::low(t);
-            carry = halves::high(t);
+    if constexpr (N == 2) { // the common case, written out
+        const u128 low = product64(a[0], b[0]), high = product64(a[1], b[1]);
+        const u128 cross1 = product64(a[0], b[1]), cross2 = product64(a[1], b[0]);
+        const u128 middle = u128{halves::high(low)} + halves::low(cross1) + halves::low(cross2);
+        const u128 top = high + halves::high(cross1) + halves::high(cross2) + halves::high(middle);
+        p = {halves::low(low), halves::low(middle), halves::low(top), halves::high(top)};
+    } else {
+        for (std::size_t i = 0; i < N; ++i) {
+            std::uint64_t carry = 0;
+            for (std::size_t j = 0; j < N; ++j) {
+                const u128 t = product64(a[i], b[j]) + p[i + j] + carry;
+                p[i + j] = halves::low(t);
+                carry = halves::high(t);
+            }
+            p[i + N] = carry;
         }
-        p[i + N] = carry;
     }
     Limbs<N> r{};
     const std::size_t whole = shift / 64;
