@@ -15,9 +15,10 @@
 //   ln x = k ln 2 + ln m with m in (0.707, 1.414]; ln m = ln c + ln(m / c)
 //   for the nearest c = 1 + i/64 (ln c from a table), ln(m / c) = 2 atanh(t)
 //   for t = (m - c) / (m + c), |t| < 2^-7.4, from its odd series in t^2.
-//   exp(r) = exp(i D) exp(r - i D) for D = ln 2 / 2^kHalvings, i = floor(r / D):
-//   the first from a table (made once as exp(i D / 2^kHalvings) squared
-//   kHalvings times), the second from its series.
+//   exp(r) = exp(i D) exp(j d) exp(r - i D - j d) for D = ln 2 / 2^kHalvings,
+//   d = D / 2^kHalvings, i and j the largest that leave the rest positive:
+//   the first two from tables (exp(i D) made once as exp(i D / 2^kHalvings)
+//   squared kHalvings times), the last from its series.
 // Every value is an N-limb fixed-point number v meaning v / 2^F, F = 64N - 2
 // (values under 4). All steps truncate; the total error stays far below
 // 2^kGuardBits units of the last place of exp(r) in [1, 2), which decides
@@ -39,16 +40,20 @@ template <std::size_t N> struct Constants {
     std::vector<Limbs<N>> inverseFactorial; // [k] = 1 / k!, as many as exp(r) needs
     // [i - kLowestStep] = ln(1 + i/64), two's complement on N + 1 limbs
     std::vector<Limbs<N + 1>> logOfStep;
-    Limbs<N> expStep;                 // D = ln 2 / 2^kHalvings, cut
-    std::vector<Limbs<N>> expOfSteps; // [i] = exp(i D), i = 0 .. 2^kHalvings
+    std::size_t smallTerms = 0;            // of exp(r) for r < d: fewer
+    Limbs<N> expStep, expSmallStep;        // D = ln 2 / 2^kHalvings, d = D / 2^kHalvings, cut
+    std::vector<Limbs<N>> expOfSteps;      // [i] = exp(i D), i = 0 .. 2^kHalvings
+    std::vector<Limbs<N>> expOfSmallSteps; // [j] = exp(j d), j = 0 .. 2^kHalvings
 };
 
 // exp(r 2^-shift) for r 2^-shift < 2^-8.5, from its series.
+// `terms` of them (all when 0).
 template <std::size_t N>
-Limbs<N> expSeries(const std::vector<Limbs<N>>& inverseFactorial, const Limbs<N>& r,
-                   unsigned shift) {
-    Limbs<N> s = inverseFactorial.back();
-    for (std::size_t k = inverseFactorial.size() - 1; k-- > 0;) {
+Limbs<N> expSeries(const std::vector<Limbs<N>>& inverseFactorial, const Limbs<N>& r, unsigned shift,
+                   std::size_t terms = 0) {
+    if (terms == 0) terms = inverseFactorial.size();
+    Limbs<N> s = inverseFactorial[terms - 1];
+    for (std::size_t k = terms - 1; k-- > 0;) {
         s = productShifted(r, s, kF<N> + shift);
         addTo(s, inverseFactorial[k]);
     }
@@ -88,13 +93,15 @@ template <std::size_t N> Constants<N> makeConstants() {
     // Terms of exp(r / 2^kHalvings) up to the first one surely below
     // 2^-(F + 4): (r / 2^kHalvings)^k / k! < 2^-(k kHalvings + log2 k!).
     Limbs<W> inverse = limbsBit<W>(F);
-    unsigned smallness = 0; // a lower bound of k kHalvings + log2 k!
+    unsigned smallness = 0, smallerness = 0; // lower bounds of k kHalvings + log2 k!, for r < d
     for (std::uint64_t k = 0; smallness < kF<N> + 4; ++k) {
         if (k > 0) {
             inverse = dividedBySmall(inverse, k);
             smallness += kHalvings + static_cast<unsigned>(std::bit_width(k)) - 1;
+            smallerness += 2 * kHalvings + static_cast<unsigned>(std::bit_width(k)) - 1;
         }
         c.inverseFactorial.push_back(cut<N>(inverse));
+        if (smallerness < kF<N> + 4) c.smallTerms = c.inverseFactorial.size() + 1;
     }
     const std::uint64_t one = std::uint64_t{1} << 53;
     for (int i = kLowestStep; i <= kHighestStep; ++i) {
@@ -113,6 +120,10 @@ template <std::size_t N> Constants<N> makeConstants() {
             v = productShifted(v, v, kF<N>);
         c.expOfSteps.push_back(v);
     }
+    c.expSmallStep = shiftedRight(c.expStep, kHalvings);
+    for (std::uint64_t j = 0; j <= (1u << kHalvings); ++j)
+        c.expOfSmallSteps.push_back(
+            expSeries(c.inverseFactorial, resized<N>(timesSmall(c.expSmallStep, j)), 0));
     return c;
 }
 
@@ -249,25 +260,31 @@ Limbs<N> logOfRatio(const std::vector<Limbs<N>>& oddInverse, std::uint64_t m, st
     return h;
 }
 
-// exp(r) for 0 <= r < ln 2, in [1, 2).
-template <std::size_t N> Limbs<N> expOfReduced(const Limbs<N>& r) {
-    const Constants<N>& c = constants<N>();
-    // i = floor(r / D), guessed from the top bits and made exact.
-    const double guess = static_cast<double>(r[N - 1]) /
-                         static_cast<double>(c.expStep[N - 1] == 0 ? 1 : c.expStep[N - 1]);
+// floor(r / step) for a quotient at most 2^kHalvings, and r becomes the rest.
+template <std::size_t N> std::uint64_t takeSteps(Limbs<N>& r, const Limbs<N>& step) {
+    // Guessed from the top limbs, then made exact.
+    const double guess = static_cast<double>(r[N - 1]) / static_cast<double>(step[N - 1]);
     std::uint64_t i = std::min<std::uint64_t>(static_cast<std::uint64_t>(guess), 1u << kHalvings);
-    Limbs<N> below = resized<N>(timesSmall(c.expStep, i));
+    Limbs<N> below = resized<N>(timesSmall(step, i));
     while (compare(below, r) > 0) {
         --i;
-        subtractFrom(below, c.expStep);
+        subtractFrom(below, step);
     }
-    Limbs<N> rest = r;
-    subtractFrom(rest, below);
-    while (compare(rest, c.expStep) >= 0 && i < (1u << kHalvings)) {
+    subtractFrom(r, below);
+    while (compare(r, step) >= 0 && i < (1u << kHalvings)) {
         ++i;
-        subtractFrom(rest, c.expStep);
+        subtractFrom(r, step);
     }
-    return fixedProduct(c.expOfSteps[i], expSeries(c.inverseFactorial, rest, 0));
+    return i;
+}
+
+// exp(r) for 0 <= r < ln 2, in [1, 2).
+template <std::size_t N> Limbs<N> expOfReduced(Limbs<N> r) {
+    const Constants<N>& c = constants<N>();
+    const std::uint64_t i = takeSteps(r, c.expStep);
+    const std::uint64_t j = takeSteps(r, c.expSmallStep);
+    return fixedProduct(fixedProduct(c.expOfSteps[i], c.expOfSmallSteps[j]),
+                        expSeries(c.inverseFactorial, r, 0, c.smallTerms));
 }
 
 // x^e on N limbs; nothing when the result lies too close to a rounding
