@@ -88,6 +88,7 @@ bool hasMmfCurve(PhantomLoad item) {
 }
 
 double phantomCorrection(PhantomLoad item, double f) {
+    if (!hasMmfCurve(item)) return 0.0; // the calibration condition: nothing to correct
     const Mmf& m = *kCurveOf[static_cast<std::size_t>(item)];
     const double p = powerRule(f, m.d);
     const double numerator = m.c * p + m.b * m.a;
