@@ -1,5 +1,6 @@
 #pragma once
 // The correction choices, numbered as the items of their option groups.
+#include <cstddef>
 
 namespace vxcf {
 
@@ -14,6 +15,7 @@ enum class PhantomLoad {
     P24_1k2_OpenCircuit = 5,
     P12_k68_OpenCircuit = 6,
 };
+inline constexpr std::size_t kPhantomLoadCount = 7; // the items above
 
 struct CorrectionChoice {
     FieldType field = FieldType::Free;

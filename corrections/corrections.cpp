@@ -17,16 +17,41 @@ struct Mmf {
     double a, b, c, d;
 };
 
-// Indexed by PhantomLoad; the 1k item has no curve.
-constexpr std::array<Mmf, 7> kMmf = {{
-    {P48ocMMFa, P48ocMMFb, P48ocMMFc, P48ocMMFd},
-    {P482k4MMFa, P482k4MMFb, P482k4MMFc, P482k4MMFd},
-    {0, 0, 0, 0},
-    {P48680RMMFa, P48680RMMFb, P48680RMMFc, P48680RMMFd},
-    {P48330RMMFa, P48330RMMFb, P48330RMMFc, P48330RMMFd},
-    {P24ocMMFa, P24ocMMFb, P24ocMMFc, P24ocMMFd},
-    {P12ocMMFa, P12ocMMFb, P12ocMMFc, P12ocMMFd},
-}};
+struct MmfCurve {
+    PhantomLoad item;
+    Mmf curve;
+};
+
+// Every phantom item with a correction, next to its parameter set.
+constexpr MmfCurve kMmfCurves[] = {
+    {PhantomLoad::P48_6k8_OpenCircuit, {P48ocMMFa, P48ocMMFb, P48ocMMFc, P48ocMMFd}},
+    {PhantomLoad::P48_6k8_Rin2k4, {P482k4MMFa, P482k4MMFb, P482k4MMFc, P482k4MMFd}},
+    {PhantomLoad::P48_6k8_Rin680R, {P48680RMMFa, P48680RMMFb, P48680RMMFc, P48680RMMFd}},
+    {PhantomLoad::P48_6k8_Rin330R, {P48330RMMFa, P48330RMMFb, P48330RMMFc, P48330RMMFd}},
+    {PhantomLoad::P24_1k2_OpenCircuit, {P24ocMMFa, P24ocMMFb, P24ocMMFc, P24ocMMFd}},
+    {PhantomLoad::P12_k68_OpenCircuit, {P12ocMMFa, P12ocMMFb, P12ocMMFc, P12ocMMFd}},
+};
+
+// The table above, indexed by item; the item without a curve maps to nothing.
+constexpr std::array<const Mmf*, kPhantomLoadCount> curvesByItem() {
+    std::array<const Mmf*, kPhantomLoadCount> byItem{};
+    for (const MmfCurve& entry : kMmfCurves)
+        byItem[static_cast<std::size_t>(entry.item)] = &entry.curve;
+    return byItem;
+}
+constexpr std::array<const Mmf*, kPhantomLoadCount> kCurveOf = curvesByItem();
+
+constexpr bool eachItemOnceButRin1k() {
+    for (std::size_t i = 0; i < kPhantomLoadCount; ++i) {
+        int count = 0;
+        for (const MmfCurve& entry : kMmfCurves)
+            count += static_cast<std::size_t>(entry.item) == i ? 1 : 0;
+        if (count != (static_cast<PhantomLoad>(i) == PhantomLoad::P48_6k8_Rin1k ? 0 : 1))
+            return false;
+    }
+    return true;
+}
+static_assert(eachItemOnceButRin1k(), "every phantom item but Rin1k needs exactly one curve");
 
 // A value that does not fit a double is an error, never an infinity in the file.
 double finite(double value) {
@@ -59,11 +84,12 @@ template <std::size_t N> double polynomial(const std::array<double, N>& c, doubl
 } // namespace
 
 bool hasMmfCurve(PhantomLoad item) {
-    return item != PhantomLoad::P48_6k8_Rin1k;
+    return kCurveOf[static_cast<std::size_t>(item)] != nullptr;
 }
 
 double phantomCorrection(PhantomLoad item, double f) {
-    const Mmf& m = kMmf[static_cast<std::size_t>(item)];
+    if (!hasMmfCurve(item)) return 0.0; // the calibration condition: nothing to correct
+    const Mmf& m = *kCurveOf[static_cast<std::size_t>(item)];
     const double p = powerRule(f, m.d);
     const double numerator = m.c * p + m.b * m.a;
     const double denominator = p + m.b;

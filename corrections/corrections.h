@@ -11,7 +11,7 @@ namespace vxcf {
 inline constexpr double kThresholdHz = 500.0;
 
 // The phantom-power correction in dB at frequency f for an item with an MMF
-// curve (every item but P48_6k8_Rin1k).
+// curve (every item but P48_6k8_Rin1k, which gives 0).
 double phantomCorrection(PhantomLoad item, double f);
 bool hasMmfCurve(PhantomLoad item);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "corrections/exact_power.h"
 #include "xcf/error.h"
 
 namespace vxcf {
@@ -16,7 +17,7 @@ double powerRule(double x, double e) {
         return e < 0.0 ? 1.0 / result : result;
     }
     if (!(x > 0.0)) throw Error("Invalid floating point operation");
-    return std::pow(x, e);
+    return detail::correctlyRoundedPow(x, e);
 }
 
 } // namespace vxcf

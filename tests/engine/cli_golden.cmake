@@ -1,5 +1,6 @@
-# Runs the CLI (through EMULATOR when one is given) on the worked example
-# once per golden file and compares the output byte for byte.
+# Runs the CLI (through EMULATOR when one is given) once per golden file and
+# compares the output byte for byte: golden file | options | source (the
+# worked example unless given).
 set(cases
   "default-custom-micinfo.txt|--micinfo"
   "default-custom-semicolon-comma-phase.txt|--delimiter semicolon --decimal comma --phase add"
@@ -7,7 +8,13 @@ set(cases
   "arta.txt|-f Arta"
   "frd-file.txt|-f frd-file"
   "rplusd.txt|-f RplusD"
-  "rt-capture.txt|-f RT-capture")
+  "rt-capture.txt|-f RT-capture"
+  "rounding-steps-diffuse-p0.txt|-f frd-file --field diffuse --phantom 0|rounding-steps.xcf"
+  "rounding-steps-trv60-p1.txt|-f frd-file --field trv60 --phantom 1|rounding-steps.xcf"
+  "rounding-steps-gx30-p3.txt|-f frd-file --protector gx30 --phantom 3|rounding-steps.xcf"
+  "rounding-steps-diffuse-gx30-p4.txt|-f frd-file --field diffuse --protector gx30 --phantom 4|rounding-steps.xcf"
+  "rounding-steps-trv60-p5.txt|-f frd-file --field trv60 --phantom 5|rounding-steps.xcf"
+  "rounding-steps-gx30-p6.txt|-f frd-file --protector gx30 --phantom 6|rounding-steps.xcf")
 file(MAKE_DIRECTORY ${OUT})
 # The worked example carries no valid checksum (its magnitudes have three
 # decimals), which the CLI refuses; a microphone serial of 1000.005 makes the
@@ -21,9 +28,15 @@ foreach(case IN LISTS cases)
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 golden)
   list(GET parts 1 options)
+  set(source ${OUT}/worked-example.xcf)
+  list(LENGTH parts fields)
+  if(fields GREATER 2)
+    list(GET parts 2 source)
+    set(source ${GOLDEN}/${source})
+  endif()
   separate_arguments(options UNIX_COMMAND "${options}")
   set(result ${OUT}/${golden})
-  execute_process(COMMAND ${EMULATOR} ${CLI} ${options} -o ${result} ${OUT}/worked-example.xcf
+  execute_process(COMMAND ${EMULATOR} ${CLI} ${options} -o ${result} ${source}
                   RESULT_VARIABLE status ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
     list(APPEND failed "${golden}: status ${status}: ${err}")

@@ -1,0 +1,47 @@
+// The engine's power on every platform, node and emulators included: rows
+// whose bits MPFR gave (power_mpfr_test checks many more where MPFR is
+// installed), chosen for the paths that are hardest to get right.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "corrections/power.h"
+#include "error_of.h"
+
+using namespace vxcf;
+
+TEST(ExactPower, CorrectlyRoundedBits) {
+    struct Row {
+        double x, e, expected;
+    };
+    const Row rows[] = {
+        // exactly halfway between two doubles (5^23): ties to even
+        {25.0, 11.5, 0x1.52d02c7e14af6p+53},
+        {625.0, 5.75, 0x1.52d02c7e14af6p+53},
+        // 2^-1075, halfway to the smallest subnormal: 0; a little more: not
+        {4.0, -537.5, 0.0},
+        {4.0, -537.25, 0x0.0000000000001p-1022},
+        // about 2^-107 from a midpoint: decided by the more precise evaluation
+        {1.0 + 0x1p-52, 0.5, 1.0},
+        {1.0 + 3 * 0x1p-52, 1.5, 0x1.0000000000005p+0},
+        {1.0 + 5 * 0x1p-52, -0.5, 0x1.ffffffffffffbp-1},
+        // the ends of the range
+        {10.0, 0x1.34413509f79fep+8, 0x1.ffffffffffba1p+1023},
+        {10.0, -0x1.434e6420f4374p+8, 0x0.0000000000001p-1022},
+        {0x0.0000000000001p-1022, 0.5, 0x1p-537},
+        {2.0, 1024.5, std::numeric_limits<double>::infinity()},
+        // a phantom curve's exponent at the threshold
+        {500.0, 1.857921, 0x1.93dcb1aabb2dp+16},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(powerRule(r.x, r.e), r.expected) << std::hexfloat << r.x << " ^ " << r.e;
+}
+
+TEST(ExactPower, KeepsThePowerRule) {
+    EXPECT_EQ(powerRule(-2.0, 3.0), -8.0); // integral: repeated multiplication, any sign
+    EXPECT_EQ(powerRule(0.0, -2.0), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(powerRule(0.0, 0.5), 0.0);
+    for (double x : {-1.0, -std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(test::errorOf([x] { powerRule(x, 0.5); }), "Invalid floating point operation")
+            << x;
+}

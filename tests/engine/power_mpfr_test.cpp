@@ -1,0 +1,177 @@
+// The engine's power against MPFR's correctly rounded one, bit for bit: a
+// seeded sample over the frequencies and exponents the corrections use and
+// a wider spread, and the cases that are hardest to round.
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "corrections/exact_power.h"
+#include "corrections/models.h"
+#include "corrections/power.h"
+
+using namespace vxcf;
+
+namespace {
+
+constexpr std::size_t kSampleSize = 1'000'000;
+
+// MPFR rounding to the double format, subnormals included.
+class Reference {
+  public:
+    Reference() {
+        mpfr_set_emin(-1073);
+        mpfr_set_emax(1024);
+        mpfr_inits2(53, x_, e_, r_, static_cast<mpfr_ptr>(nullptr));
+    }
+    ~Reference() { mpfr_clears(x_, e_, r_, static_cast<mpfr_ptr>(nullptr)); }
+    Reference(const Reference&) = delete;
+    Reference& operator=(const Reference&) = delete;
+
+    double pow(double x, double e) {
+        mpfr_set_d(x_, x, MPFR_RNDN);
+        mpfr_set_d(e_, e, MPFR_RNDN);
+        const int inexact = mpfr_pow(r_, x_, e_, MPFR_RNDN);
+        mpfr_subnormalize(r_, inexact, MPFR_RNDN);
+        return mpfr_get_d(r_, MPFR_RNDN);
+    }
+
+  private:
+    mpfr_t x_, e_, r_;
+};
+
+std::uint64_t bitsOf(double v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+double fromBits(std::uint64_t b) {
+    double v;
+    std::memcpy(&v, &b, sizeof v);
+    return v;
+}
+
+struct Mismatch {
+    double x, e, ours, reference;
+};
+
+std::vector<Mismatch> compare(const std::vector<std::pair<double, double>>& cases) {
+    Reference ref;
+    std::vector<Mismatch> out;
+    for (const auto& [x, e] : cases) {
+        const double ours = detail::correctlyRoundedPow(x, e);
+        const double expected = ref.pow(x, e);
+        if (bitsOf(ours) != bitsOf(expected) && out.size() < 20)
+            out.push_back({x, e, ours, expected});
+    }
+    return out;
+}
+
+void expectNone(const std::vector<Mismatch>& mismatches) {
+    for (const Mismatch& m : mismatches)
+        ADD_FAILURE() << std::hexfloat << "pow(" << m.x << ", " << m.e << "): " << m.ours
+                      << ", MPFR " << m.reference;
+}
+
+constexpr double kExponents[] = {models::P48ocMMFd,   models::P482k4MMFd, models::P48680RMMFd,
+                                 models::P48330RMMFd, models::P24ocMMFd,  models::P12ocMMFd};
+
+} // namespace
+
+TEST(PowerAgainstMpfr, SeededSampleOverTheModelsRangeAndBeyond) {
+    std::mt19937_64 rng(20261216);
+    auto unit = [&] { return static_cast<double>(rng() >> 11) * 0x1p-53; }; // [0, 1)
+    std::vector<std::pair<double, double>> cases;
+    cases.reserve(kSampleSize);
+    for (std::size_t i = 0; i < kSampleSize; ++i) {
+        double x = 0.0;
+        switch (i % 4) {
+        case 0:
+        case 1: // the rows the phantom step corrects
+            x = 500.0 * (1.0 - unit());
+            break;
+        case 2: // a wider spread, 2^-40 to 2^40
+            x = std::ldexp(1.0 + unit(), static_cast<int>(rng() % 81) - 40);
+            break;
+        default: // any positive finite double
+            do
+                x = fromBits(rng() & 0x7FFFFFFFFFFFFFFFu);
+            while (!(x > 0.0) || x == fromBits(0x7FF0000000000000u) || x != x);
+        }
+        const double e =
+            i % 2 == 0 ? kExponents[rng() % 6] : 0.1 + 3.9 * unit(); // the six d, or [0.1, 4)
+        cases.emplace_back(x, e);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    expectNone(compare(cases));
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("%zu cases compared in %.2f s\n", cases.size(), took.count());
+}
+
+TEST(PowerAgainstMpfr, HardCases) {
+    std::vector<std::pair<double, double>> cases = {
+        // exactly halfway between two doubles: 5^23, 7^19, 5^23 2^-4
+        {25.0, 11.5},
+        {49.0, 9.5},
+        {625.0, 5.75},
+        {25.0 * 0x1p-8, 11.5},
+        {49.0, -9.5},
+        // exact doubles
+        {9.0, 1.5},
+        {0x1p-1000, 0.5},
+        {4.0, -537.5}, // 2^-1075: halfway to the smallest subnormal, rounds to 0
+        {4.0, -537.25},
+        {2.0, 1023.5},
+        {2.0, 1024.5},
+        {0x1p-1074, 0.5},
+        {0x1p-1074, 1.5},
+        {3.0, 0.5},
+        // next to 1, large exponents; tiny exponents
+        {fromBits(0x3FF0000000000001u), 0x1p60},
+        {fromBits(0x3FEFFFFFFFFFFFFFu), 0x1p61},
+        {fromBits(0x3FEFFFFFFFFFFFFFu), -0x1p61},
+        {1e300, 1e-300},
+        {1e-300, -1e-300},
+        {0x1p-1074, 1e-20},
+        // at the ends of the range
+        {1.7976931348623157e308, 1.0000001},
+        {1.7976931348623157e308, 0.999999999},
+        {0x1p-1074, 0.9999999},
+        {0x1p-1022, 1.0000001},
+        {10.0, 308.2547155599167},
+        {10.0, -323.3062153431158},
+        {10.0, -323.30621534311},
+        {2.0, -1074.5},
+        {2.0, -1073.9999999},
+        {1e-200, 1.5},
+        {1e200, 2.5},
+        {0.5, 1075.0000001},
+        // integral exponents beyond the multiplied range
+        {1.0000001, 65.0},
+        {3.0, 100.0},
+        {0.999, -1000.0},
+    };
+    // Near 1 + a 2^-52, x^(n/2) lies about a^2 2^-107 from a midpoint: these
+    // need the slower, more precise evaluation.
+    for (std::uint64_t a = 1; a < 2000; a += 2)
+        for (int scale : {0, 2, -40, 300})
+            for (double e : {0.5, 1.5, 2.5, -0.5})
+                cases.emplace_back(std::ldexp(1.0 + std::ldexp(static_cast<double>(a), -52), scale),
+                                   e);
+    for (int d = 0; d < 6; ++d)
+        for (double x : {0x1p-1074, 1e-10, 0.5, 1.0, 1.5, 499.99999999999994, 500.0})
+            cases.emplace_back(x, kExponents[d]);
+    expectNone(compare(cases));
+}
+
+TEST(PowerAgainstMpfr, PowerRuleUsesIt) {
+    Reference ref;
+    for (double d : kExponents)
+        for (double f : {0.5, 20.0, 123.456, 500.0})
+            EXPECT_EQ(bitsOf(powerRule(f, d)), bitsOf(ref.pow(f, d)));
+}
