@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@ struct GoldenCase {
     // overrides of the format's preset, -1 keeps it
     int delimiter = -1, decimal = -1, phase = -1;
     bool micInfo = false;
+    friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.file; }
 };
 
 ConversionOptions optionsFor(const GoldenCase& c) {
