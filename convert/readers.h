@@ -13,15 +13,15 @@ struct Reader {
     std::string_view heading; // its column head; "(documented)": judged by its rules, not run
 };
 
-inline constexpr std::size_t kReaderCount = 6;
-inline constexpr std::array<Reader, kReaderCount> kReaders = {{
+inline constexpr auto kReaders = std::to_array<Reader>({
     {"Open Sound Meter", "Open Sound Meter"},
     {"friture", "friture"},
     {"HiFiScan", "HiFiScan"},
     {"mic-calibration-txt-to-etx", "mic-calibration-txt-to-etx"},
     {"REW", "REW (documented)"},
     {"Smaart", "Smaart (documented)"},
-}};
+});
+inline constexpr std::size_t kReaderCount = kReaders.size();
 
 struct ReaderRow {
     std::string_view subject;                            // a layout name, or the decimal-comma row
@@ -33,8 +33,10 @@ inline constexpr std::string_view kReads = "reads";
 
 inline constexpr std::string_view kDecimalCommaRow = "decimal comma, any layout";
 
-// One row per layout in the order of kFormatNames, then the decimal-comma row.
-inline constexpr std::array<ReaderRow, 7> kReaderTable = {{
+// One row per layout (its FormatPreset::readers key) in the order of
+// kFormats, then the decimal-comma row; a test keeps the rows and kFormats
+// in step.
+inline constexpr auto kReaderTable = std::to_array<ReaderRow>({
     {"default/custom", {"reads", "reads", "reads", "reads", "reads", "reads"}},
     {"Arta", {"0 points", "reads", "reads", "0 points, exit 0", "reads", "needs TAB"}},
     {"frd-file", {"rejects", "reads", "reads", "0 points", "reads", "needs TAB"}},
@@ -46,7 +48,7 @@ inline constexpr std::array<ReaderRow, 7> kReaderTable = {{
     {kDecimalCommaRow,
      {"loads zeros silently", "\"frequencies must increase\"", "calibration silently cleared",
       "magnitudes cut to whole dB", "breaks its comma rule", "not documented"}},
-}};
+});
 
 // The readers that take `layout` (an exact layout name); none for any other text.
 std::vector<std::string_view> readersOf(std::string_view layout);
