@@ -1,6 +1,6 @@
 // Builds the web page: one self-contained index.html with the engine (wasm
 // inside its script), the worker, the chart library and the page's own
-// script and style. The lists, item texts and captions are asked of the
+// script (its modules joined into one) and style. The lists, item texts and captions are asked of the
 // engine itself, so the page paints complete before any script runs.
 //
 //   node build_site.mjs --engine engine.js --modules node_modules --version 0.98 --out site
@@ -50,6 +50,42 @@ const IDENT_GROUPS = {
   CLASSIFICATION: ['MICCAPclass'],
 };
 
+// The page's modules (web/src/*.js but the worker) joined into one classic
+// script, each in its own scope: a page opened from file:// cannot load
+// modules. Only what the modules use is understood: `import {a, b as c}
+// from './x.js';` and `export` before a function, class or const; anything
+// else that imports or exports stops the build.
+function bundle(entry) {
+  const done = new Map(); // module file -> its variable, in the order they run
+  const chunks = [];
+  const visit = (file, from) => {
+    if (done.has(file)) {
+      if (done.get(file) === null) throw new Error(`modules import each other: ${from} and ${file}`);
+      return done.get(file);
+    }
+    done.set(file, null);
+    const exported = [];
+    let body = fs.readFileSync(path.join(src, file), 'utf8');
+    body = body.replace(/^import\s*\{([^}]*)\}\s*from\s*'\.\/([\w-]+\.js)';$/gm, (whole, names, dep) => {
+      const bindings = names.split(',').map((n) => n.trim()).filter(Boolean)
+        .map((n) => n.replace(/^([\w$]+)\s+as\s+([\w$]+)$/, '$1: $2'));
+      return `const {${bindings.join(', ')}} = ${visit(dep, file)};`;
+    });
+    body = body.replace(/^export\s+((?:async\s+)?function\*?|class|const)\s+([\w$]+)/gm, (whole, kind, name) => {
+      exported.push(name);
+      return `${kind} ${name}`;
+    });
+    const stray = body.match(/^\s*(import|export)\b.*$/m);
+    if (stray) throw new Error(`${file}: cannot bundle "${stray[0].trim()}"`);
+    const name = 'module_' + file.replace(/\W/g, '_');
+    chunks.push(`// --- ${file}\nconst ${name} = (function () {\n${body}\nreturn {${exported.join(', ')}};\n})();\n`);
+    done.set(file, name);
+    return name;
+  };
+  visit(entry, 'the build');
+  return `(function () {\n'use strict';\n${chunks.join('\n')}})();\n`;
+}
+
 function identGroup(vocabulary, group) {
   const rows = IDENT_GROUPS[group].map((name) => {
     const f = vocabulary.identification.find((x) => x.name === name);
@@ -92,7 +128,7 @@ async function main() {
     VOCABULARY: JSON.stringify(vocabulary).replace(/</g, '\\u003c'),
     WORKER: scriptText(read(a.engine) + '\n' + read(path.join(src, 'worker.js')), 'the worker'),
     UPLOT_JS: scriptText(read(path.join(uplot, 'uPlot.iife.min.js')), 'uPlot'),
-    PAGE_JS: scriptText(read(path.join(src, 'page.js')), 'page.js'),
+    PAGE_JS: scriptText(bundle('main.js'), 'the page\'s script'),
   };
   const html = read(path.join(src, 'index.html')).replace(/\{\{([A-Z_]+)(?::([^}]*))?\}\}/g, (whole, key, rest) => {
     if (key === 'IDENT') return identGroup(vocabulary, rest);
