@@ -17,6 +17,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "cmdline/options_text.h"
 #include "convert/converter.h"
 #include "convert/formats.h"
 #include "convert/result_check.h"
@@ -132,8 +133,6 @@ void writeIdentification(Json& j, const Identification& ident) {
     j.raw("}");
 }
 
-// The option items come from the engine's vocabulary: each group's item
-// captions and summary texts, in item order.
 // The summary of a conversion by the window's label names.
 void writeSummary(Json& j, const Summary& s) {
     j.key("summary").raw("{");
@@ -146,16 +145,15 @@ void writeSummary(Json& j, const Summary& s) {
 }
 // ------------------------------------------------------------------------
 
+// A group by its element id: the command line's option and, per item, the
+// caption, the summary text and the command line's word.
 void writeGroup(Json& j, std::string_view id, const OptionGroup& group, int selected) {
-    j.key(id).raw("{").key("items").list(group.items, [](Json& out, const OptionItem& item) {
-        out.raw("{").key("caption").str(item.caption).key("summary").str(item.summary).raw("}");
+    j.key(id).raw("{").key("option").str(group.option);
+    j.key("items").list(group.items, [](Json& out, const OptionItem& item) {
+        out.raw("{").key("caption").str(item.caption).key("summary").str(item.summary);
+        out.key("word").str(item.word).raw("}");
     });
     j.key("selected").num(selected).raw("}");
-}
-
-template <class Enum> Enum item(int value, int count, const char* what) {
-    if (value < 0 || value >= count) throw Error(std::string("no such ") + what + " item");
-    return static_cast<Enum>(value);
 }
 
 } // namespace
@@ -233,25 +231,17 @@ EMSCRIPTEN_KEEPALIVE const char* vx_load(char* bytes, std::size_t size, std::siz
     });
 }
 
-// Converts the loaded lines with the options by item index. On a bad row
-// the reply carries the error and the output holds the lines before it.
-// With `record`, the rows' values are kept for the plot and the result is
-// checked (which costs the conversion about as much again, so the page
-// asks for them apart).
-EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, int decimal,
-                                            int phase, int field, int protector, int phantom,
-                                            int micInfo, int prefix, int record) {
+// Converts the loaded lines with the choices in `options`, the command
+// line's words as one text ("--format Arta --field trv60 ..."), read by the
+// command line's own reader. On a bad row the reply carries the error and
+// the output holds the lines before it. With `record`, the rows' values are
+// kept for the plot and the result is checked (which costs the conversion
+// about as much again, so the page asks for them apart).
+EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* options, int record) {
     return reply([&](Json& j) {
-        ConversionOptions o;
-        o.dataform = format;
-        o.delimiter = item<FieldDelimiter>(delimiter, 4, "delimiter");
-        o.decimal = item<DecimalSeparator>(decimal, 2, "decimal separator");
-        o.phase = item<PhaseHandling>(phase, 3, "phase");
-        o.corrections.field = item<FieldType>(field, 3, "field type");
-        o.corrections.protector = item<Protector>(protector, 2, "protector");
-        o.corrections.phantom = item<PhantomLoad>(phantom, 7, "phantom-power");
-        o.micInfo = micInfo != 0;
-        o.prefix = item<Prefix>(prefix, 3, "prefix");
+        const cli::OptionsTextResult read = cli::readOptionsText(options);
+        if (!read.ok()) throw Error(read.error);
+        const ConversionOptions& o = read.options;
         // The values and the summary go out also when a row fails: the page
         // shows how far the conversion got.
         const Conversion& c = state.conversion;

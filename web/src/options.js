@@ -122,6 +122,18 @@ export function options() {
   return o;
 }
 
+// The same choices as the engine reads them: the command line's words.
+export function optionsText() {
+  const o = options();
+  const words = ['--format', o.format];
+  for (const group of GROUPS) {
+    const {option, items} = vocabulary.groups[group];
+    words.push('--' + option, items[o[group]].word);
+  }
+  if (o.MICinfo) words.push('--micinfo');
+  return words.join(' ');
+}
+
 export function wireOptions() {
   for (const group of GROUPS) {
     $(group).addEventListener('change', () => onGroupChange(group));
