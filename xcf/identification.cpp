@@ -1,70 +1,79 @@
 #include "xcf/identification.h"
 
-#include "xcf/sections.h"
 #include "xcf/split.h"
 #include "xcf/text_lines.h"
 
 namespace vxcf {
 namespace {
 
-struct Source {
-    std::size_t SectionIndex::*section;
-    std::size_t offset;
-};
+using I = Identification;
+using S = SectionIndex;
 
-// Where each value stands, in the order of identificationFields().
-constexpr std::array<Source, 25> sources = {{
-    {&SectionIndex::HEADpos, 0},    {&SectionIndex::HEADpos, 1},    {&SectionIndex::DEVICEpos, 0},
-    {&SectionIndex::DEVICEpos, 1},  {&SectionIndex::DEVICEpos, 2},  {&SectionIndex::DEVICEpos, 3},
-    {&SectionIndex::CAPSULEpos, 0}, {&SectionIndex::CAPSULEpos, 1}, {&SectionIndex::CAPSULEpos, 2},
-    {&SectionIndex::CAPSULEpos, 3}, {&SectionIndex::CAPSULEpos, 4}, {&SectionIndex::CAPSULEpos, 5},
-    {&SectionIndex::CAPSULEpos, 6}, {&SectionIndex::CAPSULEpos, 7}, {&SectionIndex::CALpos, 0},
-    {&SectionIndex::CALpos, 1},     {&SectionIndex::CALpos, 2},     {&SectionIndex::CALpos, 3},
-    {&SectionIndex::CALpos, 4},     {&SectionIndex::CALpos, 5},     {&SectionIndex::CALpos, 6},
-    {&SectionIndex::CALpos, 7},     {&SectionIndex::CALpos, 8},     {&SectionIndex::CALpos, 9},
-    {&SectionIndex::CALpos, 10},
+constexpr std::array<IdentificationField, kIdentificationCount> kFields = {{
+    {"VERSION", "File Version:", "", &S::HEADpos, 0, &I::VERSION},
+    {"CHECK", "CalFile valid:", "", &S::HEADpos, 1, &I::CHECK},
+    {"MICname", "Microphone name:", "", &S::DEVICEpos, 0, &I::MICname},
+    {"MICman", "Manufacturer:", "", &S::DEVICEpos, 1, &I::MICman},
+    {"MICser", "Mic Serial No.:", "", &S::DEVICEpos, 2, &I::MICser},
+    {"MICpow", "Mic Pow, nominal:", "", &S::DEVICEpos, 3, &I::MICpow},
+    {"CAPname", "Capsule name:", "", &S::CAPSULEpos, 0, &I::CAPname},
+    {"CAPman", "Cap manufacturer:", "", &S::CAPSULEpos, 1, &I::CAPman},
+    {"CAPtype", "Capsule type:", "", &S::CAPSULEpos, 2, &I::CAPtype},
+    {"CAPser", "Capsule Serial No.:", "", &S::CAPSULEpos, 3, &I::CAPser},
+    {"CAPmV", "Capsule sensitivity:", "mV", &S::CAPSULEpos, 4, &I::CAPmV},
+    {"CAPdir", "Directivity:", "", &S::CAPSULEpos, 5, &I::CAPdir},
+    {"CAPpol", "Technology:", "", &S::CAPSULEpos, 6, &I::CAPpol},
+    {"MICCAPclass", "Microphone class:", "as per IEC 61672", &S::CAPSULEpos, 7, &I::MICCAPclass},
+    {"CALfac", "Facility:", "", &S::CALpos, 0, &I::CALfac},
+    {"CALgps", "Facility (GPS):", "", &S::CALpos, 1, &I::CALgps},
+    {"CALper", "Person:", "", &S::CALpos, 2, &I::CALper},
+    {"CALdate", "Date:", "yy-mm-dd", &S::CALpos, 3, &I::CALdate},
+    {"CALtemp", "Temperature:", "deg C", &S::CALpos, 4, &I::CALtemp},
+    {"CALhum", "Humidity:", "% r.H.", &S::CALpos, 5, &I::CALhum},
+    {"CALmbar", "Pressure:", "mbar", &S::CALpos, 6, &I::CALmbar},
+    {"CALfreq", "Ref.Freq.:", "Hz", &S::CALpos, 7, &I::CALfreq},
+    {"CALspl", "Ref. SPL", "dBlin", &S::CALpos, 8, &I::CALspl},
+    {"CALpow", "Power::", "", &S::CALpos, 9, &I::CALpow},
+    {"MICmV", "Mic Sensitivity:", "mV", &S::CALpos, 10, &I::MICmV},
 }};
+
+constexpr std::array<std::string_view, 2> kFile = {"VERSION", "CHECK"};
+constexpr std::array<std::string_view, 4> kDevice = {"MICname", "MICman", "MICser", "MICpow"};
+constexpr std::array<std::string_view, 11> kCalibration = {
+    "CALfac",  "CALgps",  "CALper", "CALdate", "CALtemp", "CALhum",
+    "CALmbar", "CALfreq", "CALspl", "CALpow",  "MICmV"};
+constexpr std::array<std::string_view, 4> kCapsule = {"CAPname", "CAPman", "CAPser", "CAPmV"};
+constexpr std::array<std::string_view, 3> kType = {"CAPdir", "CAPpol", "CAPtype"};
+constexpr std::array<std::string_view, 1> kClass = {"MICCAPclass"};
+
+constexpr std::array<IdentificationGroup, kIdentificationGroupCount> kGroups = {{
+    {"FILEview", "GroupBox1", "FILE", kFile},
+    {"micIDENT", "IDENTIFICATION", "IDENTIFICATION", kDevice},
+    {"micIDENT", "CALIBRATION", "CALIBRATION", kCalibration},
+    {"micCAPSULE", "GroupBox2", "CAPSULE", kCapsule},
+    {"micCAPSULE", "PERFORMANCE", "TYPE", kType},
+    {"micCAPSULE", "GroupBox3", "CLASSIFICATION", kClass},
+}};
+
+static_assert(kFile.size() + kDevice.size() + kCalibration.size() + kCapsule.size() + kType.size() +
+                      kClass.size() ==
+                  kIdentificationCount,
+              "every identification value stands in one group");
 
 } // namespace
 
-const std::array<IdentificationField, 25>& identificationFields() {
-    using I = Identification;
-    static const std::array<IdentificationField, 25> fields = {{
-        {"VERSION", "File Version:", "", &I::VERSION},
-        {"CHECK", "CalFile valid:", "", &I::CHECK},
-        {"MICname", "Microphone name:", "", &I::MICname},
-        {"MICman", "Manufacturer:", "", &I::MICman},
-        {"MICser", "Mic Serial No.:", "", &I::MICser},
-        {"MICpow", "Mic Pow, nominal:", "", &I::MICpow},
-        {"CAPname", "Capsule name:", "", &I::CAPname},
-        {"CAPman", "Cap manufacturer:", "", &I::CAPman},
-        {"CAPtype", "Capsule type:", "", &I::CAPtype},
-        {"CAPser", "Capsule Serial No.:", "", &I::CAPser},
-        {"CAPmV", "Capsule sensitivity:", "mV", &I::CAPmV},
-        {"CAPdir", "Directivity:", "", &I::CAPdir},
-        {"CAPpol", "Technology:", "", &I::CAPpol},
-        {"MICCAPclass", "Microphone class:", "as per IEC 61672", &I::MICCAPclass},
-        {"CALfac", "Facility:", "", &I::CALfac},
-        {"CALgps", "Facility (GPS):", "", &I::CALgps},
-        {"CALper", "Person:", "", &I::CALper},
-        {"CALdate", "Date:", "yy-mm-dd", &I::CALdate},
-        {"CALtemp", "Temperature:", "deg C", &I::CALtemp},
-        {"CALhum", "Humidity:", "% r.H.", &I::CALhum},
-        {"CALmbar", "Pressure:", "mbar", &I::CALmbar},
-        {"CALfreq", "Ref.Freq.:", "Hz", &I::CALfreq},
-        {"CALspl", "Ref. SPL", "dBlin", &I::CALspl},
-        {"CALpow", "Power::", "", &I::CALpow},
-        {"MICmV", "Mic Sensitivity:", "mV", &I::MICmV},
-    }};
-    return fields;
+const std::array<IdentificationField, kIdentificationCount>& identificationFields() {
+    return kFields;
+}
+
+const std::array<IdentificationGroup, kIdentificationGroupCount>& identificationGroups() {
+    return kGroups;
 }
 
 Identification readIdentification(const TextLines& lines, const SectionIndex& index) {
     Identification ident;
-    const auto& fields = identificationFields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        ident.*fields[i].value =
-            split(lines.line(index.*sources[i].section + sources[i].offset), ';', 3);
+    for (const IdentificationField& f : kFields)
+        ident.*f.value = split(lines.line(index.*f.section + f.offset), ';', 3);
     return ident;
 }
 

@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "error_of.h"
@@ -192,6 +195,20 @@ TEST(Identification, TwentyFiveValuesAsTheyStand) {
     EXPECT_EQ(id.MICmV, "12.45");
     EXPECT_EQ(identificationFields().size(), 25u);
     EXPECT_STREQ(identificationFields()[24].name, "MICmV");
+}
+
+// The window and the page place each value by its group: every value in
+// exactly one group, no name that is no value.
+TEST(Identification, EveryValueStandsInOneGroup) {
+    std::map<std::string, int> placed;
+    for (const IdentificationGroup& group : identificationGroups()) {
+        EXPECT_FALSE(group.values.empty()) << group.name;
+        for (std::string_view name : group.values)
+            ++placed[std::string(name)];
+    }
+    for (const IdentificationField& field : identificationFields())
+        EXPECT_EQ(placed[field.name], 1) << field.name;
+    EXPECT_EQ(placed.size(), identificationFields().size());
 }
 
 TEST(Identification, ShortSectionsAndMissingDelimiters) {
