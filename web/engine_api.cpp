@@ -20,6 +20,7 @@
 #include "cmdline/options_text.h"
 #include "convert/converter.h"
 #include "convert/formats.h"
+#include "convert/option_rules.h"
 #include "convert/result_check.h"
 #include "convert/vocabulary.h"
 #include "corrections/corrections.h"
@@ -145,45 +146,101 @@ void writeSummary(Json& j, const Summary& s) {
 }
 // ------------------------------------------------------------------------
 
-// A group by its element id: the command line's option and, per item, the
-// caption, the summary text and the command line's word.
-void writeGroup(Json& j, std::string_view id, const OptionGroup& group, int selected) {
-    j.key(id).raw("{").key("option").str(group.option);
-    j.key("items").list(group.items, [](Json& out, const OptionItem& item) {
+// The option groups by the page's element ids (the window's control names),
+// each with its default item.
+struct PageGroup {
+    std::string_view id;
+    const OptionGroup& group;
+    int selected;
+};
+
+std::array<PageGroup, kOptionGroups.size()> pageGroups() {
+    const ConversionOptions d;
+    return {{
+        {"FieldDelimiter", kDelimiterGroup, static_cast<int>(d.delimiter)},
+        {"DecimalSep", kDecimalGroup, static_cast<int>(d.decimal)},
+        {"PhaseResponse", kPhaseGroup, static_cast<int>(d.phase)},
+        {"PREFIX", kPrefixGroup, static_cast<int>(d.prefix)},
+        {"FrequencyResponse", kFieldGroup, static_cast<int>(d.corrections.field)},
+        {"Protector", kProtectorGroup, static_cast<int>(d.corrections.protector)},
+        {"PhantomPowerCorr", kPhantomGroup, static_cast<int>(d.corrections.phantom)},
+    }};
+}
+
+std::string_view pageId(const OptionGroup& group) {
+    for (const PageGroup& g : pageGroups())
+        if (g.group.option == group.option) return g.id;
+    throw Error("the page has no option group " + std::string(group.option));
+}
+
+// The items of other groups that the engine's rules close when `item` is
+// chosen and every other choice is at its default, as {"group","item"}.
+void writeCloses(Json& j, const OptionGroup& group, const OptionItem& item) {
+    const cli::OptionsTextResult chosen =
+        cli::readOptionsText("--" + std::string(group.option) + " " + std::string(item.word));
+    if (!chosen.ok()) throw Error(chosen.error);
+    const OptionRules before = optionRules(ConversionOptions());
+    const OptionRules after = optionRules(chosen.options);
+    j.key("closes").raw("[");
+    bool first = true;
+    for (std::size_t g = 0; g < after.groups.size(); ++g) {
+        const OptionGroup& other = *after.groups[g].group;
+        if (other.option == group.option) continue;
+        for (std::size_t i = 0; i < other.items.size(); ++i) {
+            if (!before.groups[g].itemOpen(i) || after.groups[g].itemOpen(i)) continue;
+            if (!first) j.raw(",");
+            first = false;
+            j.raw("{").key("group").str(pageId(other));
+            j.key("item").num(static_cast<long long>(i)).raw("}");
+        }
+    }
+    j.raw("]");
+}
+
+// A group: the command line's option, per item the caption, the summary
+// text, the command line's word and what choosing it closes, and the
+// default item.
+void writeGroup(Json& j, const PageGroup& g) {
+    j.key(g.id).raw("{").key("option").str(g.group.option);
+    j.key("items").list(g.group.items, [&](Json& out, const OptionItem& item) {
         out.raw("{").key("caption").str(item.caption).key("summary").str(item.summary);
-        out.key("word").str(item.word).raw("}");
+        out.key("word").str(item.word);
+        writeCloses(out, g.group, item);
+        out.raw("}");
     });
-    j.key("selected").num(selected).raw("}");
+    j.key("selected").num(g.selected).raw("}");
+}
+
+// A format's preset and, from the engine's rules for it, which groups and
+// whether MICinfo are open once it is chosen.
+void writeFormat(Json& j, std::string_view name) {
+    const FormatPreset& p = *presetFor(name);
+    j.raw("{").key("name").str(p.name).key("headerLines").str(p.headerLines);
+    j.key("FieldDelimiter").num(static_cast<int>(p.delimiter));
+    j.key("DecimalSep").num(static_cast<int>(p.decimal));
+    j.key("PhaseResponse").num(static_cast<int>(p.phase));
+    const OptionRules rules = optionRules(optionsForFormat(name));
+    j.key("open").raw("{");
+    for (const PageGroup& g : pageGroups())
+        j.key(g.id).boolean(rules.of(g.group).enabled);
+    j.key("MICinfo").boolean(rules.micInfoEnabled).raw("}");
+    j.raw("}");
 }
 
 } // namespace
 
 extern "C" {
 
-// The lists, item texts, defaults and presets the page is built from.
+// The lists, item texts, defaults, presets, the rules between the choices
+// and the identification's group boxes: what the page is built from.
 EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
     return reply([](Json& j) {
         const ConversionOptions defaults;
-        j.key("formats").list(kFormatNames, [](Json& out, std::string_view name) {
-            const FormatPreset& p = *presetFor(name);
-            out.raw("{").key("name").str(p.name).key("headerLines").str(p.headerLines);
-            out.key("FieldDelimiter").num(static_cast<int>(p.delimiter));
-            out.key("DecimalSep").num(static_cast<int>(p.decimal));
-            out.key("PhaseResponse").num(static_cast<int>(p.phase));
-            out.key("fixed").boolean(p.fixed).raw("}");
-        });
+        j.key("formats").list(kFormatNames, writeFormat);
         j.key("defaultFormat").str(defaults.dataform);
         j.key("groups").raw("{");
-        writeGroup(j, "FieldDelimiter", kDelimiterGroup, static_cast<int>(defaults.delimiter));
-        writeGroup(j, "DecimalSep", kDecimalGroup, static_cast<int>(defaults.decimal));
-        writeGroup(j, "PhaseResponse", kPhaseGroup, static_cast<int>(defaults.phase));
-        writeGroup(j, "PREFIX", kPrefixGroup, static_cast<int>(defaults.prefix));
-        writeGroup(j, "FrequencyResponse", kFieldGroup,
-                   static_cast<int>(defaults.corrections.field));
-        writeGroup(j, "Protector", kProtectorGroup,
-                   static_cast<int>(defaults.corrections.protector));
-        writeGroup(j, "PhantomPowerCorr", kPhantomGroup,
-                   static_cast<int>(defaults.corrections.phantom));
+        for (const PageGroup& g : pageGroups())
+            writeGroup(j, g);
         j.raw("}");
         j.key("protectorChosen").list(kProtectorChosenTexts, [](Json& out, std::string_view t) {
             out.str(t);
@@ -191,14 +248,17 @@ EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
         j.key("micInfo").boolean(defaults.micInfo);
         j.key("identification")
             .list(identificationFields(), [](Json& out, const IdentificationField& f) {
-                out.raw("{")
-                    .key("name")
-                    .str(f.name)
-                    .key("caption")
-                    .str(f.caption)
-                    .key("unit")
-                    .str(f.unit)
-                    .raw("}");
+                out.raw("{").key("name").str(f.name).key("caption").str(f.caption);
+                out.key("unit").str(f.unit).raw("}");
+            });
+        // The window's group boxes of those values, in its order.
+        j.key("identificationGroups")
+            .list(identificationGroups(), [](Json& out, const IdentificationGroup& g) {
+                out.raw("{").key("page").str(g.page).key("name").str(g.name);
+                out.key("caption").str(g.caption);
+                out.key("values").list(g.values,
+                                       [](Json& v, std::string_view name) { v.str(name); });
+                out.raw("}");
             });
     });
 }

@@ -6,8 +6,6 @@ import {clearResult} from './views.js';
 
 // The option groups by their element ids, in the engine's order.
 export const GROUPS = Object.keys(vocabulary.groups);
-const FIELD_ADAPTER = 2; // the TRV60 item of FrequencyResponse
-const WINDSCREEN = 1;    // the GX-30 item of Protector
 
 const radios = (group) => Array.from($(group).querySelectorAll('input[type=radio]'));
 const selected = (group) => {
@@ -32,12 +30,25 @@ function setItemEnabled(group, index, on) {
   input.parentElement.classList.toggle('off', !on);
 }
 
+// The engine's rules for the choice in `group`: the items its chosen item
+// closes in other groups are disabled, the others that any of its items
+// could close are open.
+function applyClosings(group) {
+  const chosen = selected(group);
+  const {items} = vocabulary.groups[group];
+  const key = (c) => c.group + ' ' + c.item;
+  const closed = new Set(items[chosen].closes.map(key));
+  for (const item of items) {
+    for (const c of item.closes) setItemEnabled(c.group, c.item, !closed.has(key(c)));
+  }
+}
+
 // FrequencyResponseClick: the field adapter and the windscreen exclude each other.
 function frequencyResponseClick() {
   const item = selected('FrequencyResponse');
   if (item < 0) return;
   setText('Label44', vocabulary.groups.FrequencyResponse.items[item].summary);
-  setItemEnabled('Protector', WINDSCREEN, item !== FIELD_ADAPTER);
+  applyClosings('FrequencyResponse');
 }
 
 // ProtectorClick, also run by a change of PhantomPowerCorr.
@@ -46,7 +57,7 @@ function protectorClick() {
   if (item < 0) return;
   setText('Label19', vocabulary.protectorChosen[item]);
   setEnabled('FrequencyResponse', true);
-  setItemEnabled('FrequencyResponse', FIELD_ADAPTER, item !== WINDSCREEN);
+  applyClosings('Protector');
 }
 
 // MICinfoChange: flips PREFIX rather than following the check box, as the window does.
@@ -72,11 +83,12 @@ function dataFormatChange() {
   setText('Label7', name);
   const preset = vocabulary.formats.find((f) => f.name === name);
   if (!preset) return;
-  setEnabled('FieldDelimiter', !preset.fixed);
-  setEnabled('DecimalSep', !preset.fixed);
-  if (preset.fixed) setChecked(false);
-  setEnabled('MICinfo', !preset.fixed);
-  setEnabled('PREFIX', false);
+  // What the engine's rules leave open for the format: a locking format
+  // unchecks MICinfo (its handler runs), and PREFIX closes either way.
+  const open = preset.open;
+  if (!open.MICinfo) setChecked(false);
+  setEnabled('MICinfo', open.MICinfo);
+  for (const group of GROUPS) setEnabled(group, open[group]);
   setText('Label18', preset.headerLines);
   setText('Label45', vocabulary.groups.FieldDelimiter.items[preset.FieldDelimiter].summary);
   setText('Label47', vocabulary.groups.DecimalSep.items[preset.DecimalSep].caption);
@@ -100,9 +112,7 @@ export function setReady(on) {
   ready = on;
   if (!on) setEnabled('DataFormat', false);
   if (on) {
-    for (const id of ['DataFormat', 'FieldDelimiter', 'DecimalSep', 'PhaseResponse', 'MICinfo',
-                      'FrequencyResponse', 'Protector', 'PhantomPowerCorr']) setEnabled(id, true);
-    setEnabled('PREFIX', false);
+    for (const id of ['DataFormat', 'MICinfo', ...GROUPS]) setEnabled(id, id !== 'PREFIX');
   }
   lockControls(locked);
 }

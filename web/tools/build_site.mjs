@@ -39,17 +39,6 @@ async function vocabularyOf(enginePath) {
   return reply;
 }
 
-// The identification values by the window's group boxes, in its order.
-const IDENT_GROUPS = {
-  FILE: ['VERSION', 'CHECK'],
-  IDENTIFICATION: ['MICname', 'MICman', 'MICser', 'MICpow'],
-  CALIBRATION: ['CALfac', 'CALgps', 'CALper', 'CALdate', 'CALtemp', 'CALhum', 'CALmbar', 'CALfreq',
-                'CALspl', 'CALpow', 'MICmV'],
-  CAPSULE: ['CAPname', 'CAPman', 'CAPser', 'CAPmV'],
-  TYPE: ['CAPdir', 'CAPpol', 'CAPtype'],
-  CLASSIFICATION: ['MICCAPclass'],
-};
-
 // The page's modules (web/src/*.js but the worker) joined into one classic
 // script, each in its own scope: a page opened from file:// cannot load
 // modules. Only what the modules use is understood: `import {a, b as c}
@@ -86,15 +75,22 @@ function bundle(entry) {
   return `(function () {\n'use strict';\n${chunks.join('\n')}})();\n`;
 }
 
-function identGroup(vocabulary, group) {
-  const rows = IDENT_GROUPS[group].map((name) => {
-    const f = vocabulary.identification.find((x) => x.name === name);
-    if (!f) throw new Error('the engine has no identification value ' + name);
+// One of the window's group boxes of identification values (by its name),
+// as the engine lists them.
+function identGroup(vocabulary, name, placed) {
+  const box = vocabulary.identificationGroups.find((g) => g.name === name);
+  if (!box) throw new Error('the engine has no identification group ' + name);
+  if (placed.has(name)) throw new Error('identification group ' + name + ' placed twice');
+  placed.add(name);
+  const rows = box.values.map((value) => {
+    const f = vocabulary.identification.find((x) => x.name === value);
+    if (!f) throw new Error('the engine has no identification value ' + value);
     const unit = f.unit ? ` <span class="unit">${escapeHtml(f.unit)}</span>` : '';
-    return `<div><dt id="cap-${name}">${escapeHtml(f.caption)}</dt>` +
-           `<dd><span id="${name}" aria-labelledby="cap-${name} ${name}">_</span>${unit}</dd></div>`;
+    return `<div><dt id="cap-${value}">${escapeHtml(f.caption)}</dt>` +
+           `<dd><span id="${value}" aria-labelledby="cap-${value} ${value}">_</span>${unit}</dd></div>`;
   });
-  return `<dl class="values">${rows.join('')}</dl>`;
+  return `<section class="box" aria-labelledby="${name}">\n  <h2 id="${name}">${escapeHtml(box.caption)}</h2>\n` +
+         `  <dl class="values">${rows.join('')}</dl>\n</section>`;
 }
 
 function formats(vocabulary) {
@@ -114,9 +110,7 @@ function group(vocabulary, id, caption, cls) {
 async function main() {
   const a = args();
   const vocabulary = await vocabularyOf(a.engine);
-  const placed = Object.values(IDENT_GROUPS).flat();
-  const missing = vocabulary.identification.filter((f) => !placed.includes(f.name));
-  if (missing.length) throw new Error('not placed on the page: ' + missing.map((f) => f.name).join(', '));
+  const placed = new Set();
 
   const read = (file) => fs.readFileSync(file, 'utf8');
   const uplot = path.join(a.modules, 'uplot', 'dist');
@@ -131,7 +125,7 @@ async function main() {
     PAGE_JS: scriptText(bundle('main.js'), 'the page\'s script'),
   };
   const html = read(path.join(src, 'index.html')).replace(/\{\{([A-Z_]+)(?::([^}]*))?\}\}/g, (whole, key, rest) => {
-    if (key === 'IDENT') return identGroup(vocabulary, rest);
+    if (key === 'IDENT') return identGroup(vocabulary, rest, placed);
     if (key === 'GROUP') {
       const [id, caption, cls] = rest.split(':');
       return group(vocabulary, id, caption, cls);
@@ -139,6 +133,8 @@ async function main() {
     if (!(key in parts)) throw new Error('unknown placeholder ' + whole);
     return parts[key];
   });
+  const missing = vocabulary.identificationGroups.filter((g) => !placed.has(g.name));
+  if (missing.length) throw new Error('not placed on the page: ' + missing.map((g) => g.name).join(', '));
   fs.mkdirSync(a.out, {recursive: true});
   fs.writeFileSync(path.join(a.out, 'index.html'), html);
   console.log(`${path.join(a.out, "index.html")}: ${Buffer.byteLength(html)} bytes`);
