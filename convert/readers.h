@@ -1,7 +1,7 @@
 #pragma once
 // Which programs read which layout: what each reader did with the six
 // layouts written with their default options, and with a decimal comma.
-// The help page and the README carry the same table; a test keeps them equal.
+// The help page and docs/cli.md carry the same table; a test keeps them equal.
 #include <array>
 #include <string_view>
 #include <vector>

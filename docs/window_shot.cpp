@@ -1,4 +1,4 @@
-// Takes the README's pictures of the window: loads an XCF file, chooses a
+// Takes the manual's pictures of the window: loads an XCF file, chooses a
 // destination, the "Arta" format and a phantom-power load, converts, and
 // saves the window as the display shows it. With "plot" it chooses
 // "Diffusefield" and "GX-30" instead and shows the page PLOT. Run it under

@@ -1,4 +1,4 @@
-// The help page and the README carry the readers' table of the engine, cell
+// The help page and docs/cli.md carry the readers' table of the engine, cell
 // for cell, so that what the program says and what the documents say agree.
 #include <gtest/gtest.h>
 
@@ -97,8 +97,9 @@ Rows htmlTable(const std::string& text, const std::string& id) {
 
 } // namespace
 
-TEST(ReaderTableDocs, ReadmeAndHelpPageMatchTheEngine) {
+TEST(ReaderTableDocs, ManualAndHelpPageMatchTheEngine) {
     const Rows expected = expectedRows();
-    EXPECT_EQ(markdownTable(fileText("README.md"), "## Which layout for which program"), expected);
+    EXPECT_EQ(markdownTable(fileText("docs/cli.md"), "## Which layout for which program"),
+              expected);
     EXPECT_EQ(htmlTable(fileText("html/index.html"), "readers"), expected);
 }
