@@ -93,7 +93,7 @@ function dataFormatChange() {
   setText('Label45', vocabulary.groups.FieldDelimiter.items[preset.FieldDelimiter].summary);
   setText('Label47', vocabulary.groups.DecimalSep.items[preset.DecimalSep].caption);
   select('PhaseResponse', preset.PhaseResponse);
-  select('FrequencyResponse', vocabulary.groups.FrequencyResponse.selected);
+  select('FrequencyResponse', vocabulary.groups.FrequencyResponse.selected); // back to free field
   select('DecimalSep', preset.DecimalSep);
   select('FieldDelimiter', preset.FieldDelimiter);
 }
