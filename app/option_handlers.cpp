@@ -1,17 +1,24 @@
-// The handlers that keep the correction options consistent: the field
-// adapter and the windscreen exclude each other, and MICinfo opens PREFIX.
+// The handlers that keep the correction options consistent, by the engine's
+// option rules: the field adapter and the windscreen exclude each other, and
+// MICinfo opens PREFIX.
 #include <QLabel>
 
 #include "app/qt_text.h"
 #include "app/radio_group.h"
 #include "app/vorlantcfc.h"
+#include "convert/option_rules.h"
 #include "convert/vocabulary.h"
 
 using vorlant::toQString;
 
 namespace {
-constexpr int kFieldAdapterItem = 2;
-constexpr int kWindscreenItem = 1;
+
+// Opens or closes each item of `box` as the rules of its group say.
+void applyItems(vorlant::RadioGroup* box, const vxcf::GroupRules& rules) {
+    for (int i = 0; i < box->count(); ++i)
+        box->setItemEnabled(i, rules.itemOpen(static_cast<std::size_t>(i)));
+}
+
 } // namespace
 
 void TOutputFileFormat::FrequencyResponseClick() {
@@ -19,7 +26,7 @@ void TOutputFileFormat::FrequencyResponseClick() {
     const int item = FrequencyResponse->itemIndex();
     if (item < 0 || item >= int(items.size())) return;
     Label44->setText(toQString(items[std::size_t(item)].summary));
-    Protector->setItemEnabled(kWindscreenItem, item != kFieldAdapterItem);
+    applyItems(Protector, vxcf::optionRules(conversionOptions()).of(vxcf::kProtectorGroup));
 }
 
 void TOutputFileFormat::ProtectorClick() {
@@ -28,7 +35,7 @@ void TOutputFileFormat::ProtectorClick() {
     if (item < 0 || item >= int(shown.size())) return;
     Label19->setText(toQString(shown[std::size_t(item)]));
     FrequencyResponse->setEnabled(true);
-    FrequencyResponse->setItemEnabled(kFieldAdapterItem, item != kWindscreenItem);
+    applyItems(FrequencyResponse, vxcf::optionRules(conversionOptions()).of(vxcf::kFieldGroup));
 }
 
 void TOutputFileFormat::MICinfoChange() {

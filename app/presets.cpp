@@ -8,6 +8,7 @@
 #include "app/radio_group.h"
 #include "app/text_view.h"
 #include "app/vorlantcfc.h"
+#include "convert/option_rules.h"
 #include "convert/vocabulary.h"
 
 using vorlant::toQString;
@@ -21,17 +22,14 @@ void TOutputFileFormat::DataFormatChange() {
     const vxcf::FormatPreset* preset = vxcf::presetFor(dataform.toStdString());
     if (!preset) return;
 
-    if (preset->fixed) {
-        FieldDelimiter->setEnabled(false);
-        DecimalSep->setEnabled(false);
-        MICinfo->setChecked(false); // runs MICinfoChange when it was checked
-        MICinfo->setEnabled(false);
-    } else {
-        FieldDelimiter->setEnabled(true);
-        DecimalSep->setEnabled(true);
-        MICinfo->setEnabled(true);
-    }
-    PREFIX->setEnabled(false);
+    // The rules of the layout's own preset, where MICinfo is unchecked: a
+    // layout that leaves MICinfo open keeps its check, yet PREFIX closes.
+    const vxcf::OptionRules rules = vxcf::optionRules(vxcf::optionsForFormat(preset->name));
+    FieldDelimiter->setEnabled(rules.of(vxcf::kDelimiterGroup).enabled);
+    DecimalSep->setEnabled(rules.of(vxcf::kDecimalGroup).enabled);
+    if (!rules.micInfoEnabled) MICinfo->setChecked(false); // runs MICinfoChange when it was checked
+    MICinfo->setEnabled(rules.micInfoEnabled);
+    PREFIX->setEnabled(rules.prefixEnabled);
 
     const int decimal = static_cast<int>(preset->decimal);
     Label18->setText(toQString(preset->headerLines));

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "convert/formats.h"
+#include "convert/option_rules.h"
 #include "convert/vocabulary.h"
 
 namespace vxcf::cli {
@@ -103,61 +104,61 @@ struct OptionDef {
     std::string_view longName;  // --<longName>
     std::string_view valueName; // empty: the option takes no value
     const OptionGroup* words;   // the values' words, when they come from the vocabulary
+    bool formats;               // the value is a layout name: --help lists kFormatNames first
     Handler handle;
     std::string_view help; // for --help; wrapped to the terminal's 80 columns
 };
 
 // Every option, in the order --help lists them. Adding an option is one row.
 constexpr std::array kOptions{
-    OptionDef{'f', "format", "NAME", nullptr,
+    OptionDef{'f', "format", "NAME", nullptr, true,
               [](Reading& r, std::string_view v) {
                   if (auto exact = canonicalFormatName(v))
                       r.format = *exact;
                   else
                       r.error = unknownValue("format", v, kFormatNames);
               },
-              "default/custom (default), Arta, frd-file, RplusD, RT-capture, Smaart; applies "
-              "that format's preset of delimiter, decimal separator and phase, as choosing it "
-              "in the window does"},
-    OptionDef{'o', "output", "PATH", nullptr,
+              "applies that format's preset of delimiter, decimal separator and phase, as "
+              "choosing it in the window does"},
+    OptionDef{'o', "output", "PATH", nullptr, false,
               [](Reading& r, std::string_view v) { r.o.output = std::string(v); },
               "the destination file (one input only); without -o and -O the result goes to "
               "standard output"},
-    OptionDef{'O', "output-dir", "DIR", nullptr,
+    OptionDef{'O', "output-dir", "DIR", nullptr, false,
               [](Reading& r, std::string_view v) { r.o.outputDir = std::string(v); },
               "one destination per input: DIR/<input name without .xcf>.txt"},
-    OptionDef{0, "delimiter", "", &kDelimiterGroup,
+    OptionDef{0, "delimiter", "", &kDelimiterGroup, false,
               [](Reading& r, std::string_view v) { pick(r, kDelimiterGroup, v, r.delimiter); },
               "overrides the preset"},
-    OptionDef{0, "decimal", "", &kDecimalGroup,
+    OptionDef{0, "decimal", "", &kDecimalGroup, false,
               [](Reading& r, std::string_view v) { pick(r, kDecimalGroup, v, r.decimal); },
               "overrides the preset"},
-    OptionDef{0, "phase", "", &kPhaseGroup,
+    OptionDef{0, "phase", "", &kPhaseGroup, false,
               [](Reading& r, std::string_view v) { pick(r, kPhaseGroup, v, r.phase); },
               "overrides the preset"},
-    OptionDef{0, "field", "", &kFieldGroup,
+    OptionDef{0, "field", "", &kFieldGroup, false,
               [](Reading& r, std::string_view v) {
                   pick(r, kFieldGroup, v, r.o.conversion.corrections.field);
               },
               "(default free)"},
-    OptionDef{0, "protector", "", &kProtectorGroup,
+    OptionDef{0, "protector", "", &kProtectorGroup, false,
               [](Reading& r, std::string_view v) {
                   pick(r, kProtectorGroup, v, r.o.conversion.corrections.protector);
               },
               "(default none; gx30 with trv60 is refused, as in the window)"},
-    OptionDef{0, "phantom", "0..6", &kPhantomGroup,
+    OptionDef{0, "phantom", "0..6", &kPhantomGroup, false,
               [](Reading& r, std::string_view v) {
                   pick(r, kPhantomGroup, v, r.o.conversion.corrections.phantom);
               },
               "the phantom-power load item, as listed below (default 2)"},
-    OptionDef{0, "micinfo", "", nullptr,
+    OptionDef{0, "micinfo", "", nullptr, false,
               [](Reading& r, std::string_view) { r.o.conversion.micInfo = true; },
               "write the MICinfo line (default/custom only)"},
     OptionDef{
-        0, "prefix", "", &kPrefixGroup,
+        0, "prefix", "", &kPrefixGroup, false,
         [](Reading& r, std::string_view v) { pick(r, kPrefixGroup, v, r.o.conversion.prefix); },
         "prefix of the MICinfo line (default semicolon)"},
-    OptionDef{0, "plot", "FILE.png|FILE.svg", nullptr,
+    OptionDef{0, "plot", "FILE.png|FILE.svg", nullptr, false,
               [](Reading& r, std::string_view v) {
                   if (endsWithIgnoreCase(v, ".png") || endsWithIgnoreCase(v, ".svg"))
                       r.o.plot = std::string(v);
@@ -169,20 +170,22 @@ constexpr std::array kOptions{
               "into this picture; with -O each input's picture goes beside its output instead: "
               "DIR/<input name without .xcf>.png (or .svg: only the extension of FILE counts); "
               "without -O, one input only"},
-    OptionDef{0, "info", "", nullptr, [](Reading& r, std::string_view) { r.info = true; },
+    OptionDef{0, "info", "", nullptr, false, [](Reading& r, std::string_view) { r.info = true; },
               "print the file's identification values and its checksum state, convert nothing, "
               "then which reading programs take each format"},
-    OptionDef{'q', "quiet", "", nullptr, [](Reading& r, std::string_view) { r.o.quiet = true; },
+    OptionDef{'q', "quiet", "", nullptr, false,
+              [](Reading& r, std::string_view) { r.o.quiet = true; },
               "no warnings about what reading programs may trip on in the result"},
-    OptionDef{0, "strict", "", nullptr, [](Reading& r, std::string_view) { r.o.strict = true; },
+    OptionDef{0, "strict", "", nullptr, false,
+              [](Reading& r, std::string_view) { r.o.strict = true; },
               "such a warning is an error of that file: status 1, nothing written, no picture"},
-    OptionDef{'h', "help", "", nullptr,
+    OptionDef{'h', "help", "", nullptr, false,
               [](Reading& r, std::string_view) {
                   r.o.mode = Mode::Help;
                   r.stop = true;
               },
               "show this text"},
-    OptionDef{0, "version", "", nullptr,
+    OptionDef{0, "version", "", nullptr, false,
               [](Reading& r, std::string_view) {
                   r.o.mode = Mode::Version;
                   r.stop = true;
@@ -265,15 +268,34 @@ void readArguments(const std::vector<std::string_view>& args, Reading& r) {
     }
 }
 
+// The layouts that write a MICinfo line, as "a, b".
+std::string micInfoFormats() {
+    std::string names;
+    for (const FormatPreset& f : kFormats) {
+        if (f.micInfoLine.empty()) continue;
+        if (!names.empty()) names += ", ";
+        names += f.name;
+    }
+    return names;
+}
+
+// "--protector gx30": an item of a group as the command line writes it.
+std::string optionWords(const OptionGroup& group, int item) {
+    return "--" + std::string(group.option) + " " +
+           std::string(group.items[static_cast<std::size_t>(item)].word);
+}
+
 // The combinations the options cannot make; the first one found, or empty.
 std::string crossCheck(const Reading& r) {
     const Options& o = r.o;
     if (o.inputs.empty()) return "no input file";
-    if (o.conversion.micInfo && r.format != kFormatNames[0])
-        return "--micinfo needs the format default/custom, not " + std::string(r.format);
-    if (o.conversion.corrections.protector == Protector::Gx30 &&
-        o.conversion.corrections.field == FieldType::Trv60)
-        return "--protector gx30 cannot be combined with --field trv60";
+    if (o.conversion.micInfo && presetFor(r.format)->micInfoLine.empty())
+        return "--micinfo needs the format " + micInfoFormats() + ", not " + std::string(r.format);
+    for (const OptionExclusion& x : kOptionExclusions)
+        if (selectedItem(o.conversion, *x.first) == x.firstItem &&
+            selectedItem(o.conversion, *x.second) == x.secondItem)
+            return optionWords(*x.second, x.secondItem) + " cannot be combined with " +
+                   optionWords(*x.first, x.firstItem);
     if (o.output && o.outputDir) return "-o and -O cannot be used together";
     if (r.info && (o.output || o.outputDir)) return "--info writes no file: it takes no -o or -O";
     if (r.info && o.plot) return "--info draws nothing: it takes no --plot";
@@ -290,17 +312,13 @@ std::string crossCheck(const Reading& r) {
     return {};
 }
 
-// The format's preset, then the explicit overrides.
-void applyPreset(const Reading& r, ConversionOptions& c) {
-    c.dataform = std::string(r.format);
-    if (const FormatPreset* preset = presetFor(r.format)) {
-        c.delimiter = preset->delimiter;
-        c.decimal = preset->decimal;
-        c.phase = preset->phase;
-    }
-    if (r.delimiter) c.delimiter = *r.delimiter;
-    if (r.decimal) c.decimal = *r.decimal;
-    if (r.phase) c.phase = *r.phase;
+// The format's preset, as the engine gives it, then the explicit overrides.
+void applyFormat(const Reading& r, ConversionOptions& c) {
+    ConversionOptions preset = optionsForFormat(r.format);
+    c.dataform = std::move(preset.dataform);
+    c.delimiter = r.delimiter.value_or(preset.delimiter);
+    c.decimal = r.decimal.value_or(preset.decimal);
+    c.phase = r.phase.value_or(preset.phase);
 }
 
 constexpr std::size_t kHelpWidth = 80;
@@ -339,21 +357,32 @@ std::string joinedWords(const OptionGroup& group, std::string_view between) {
     return text;
 }
 
+// "a (default), b, c": the layout names, the default first.
+std::string formatList() {
+    std::string text;
+    for (std::string_view name : kFormatNames) {
+        text += text.empty() ? std::string(name) + " (default)" : ", " + std::string(name);
+    }
+    return text;
+}
+
 std::string makeHelpText() {
     std::string text = std::string(kProgram) + " [options] FILE.xcf [FILE.xcf ...]\n";
     for (const OptionDef& def : kOptions) {
         std::string usage = def.shortName ? std::string("  -") + def.shortName + ", " : "      ";
         usage += "--" + std::string(def.longName);
-        if (!def.valueName.empty())
-            usage += " " + std::string(def.valueName);
+        if (!def.valueName.empty()) usage += " " + std::string(def.valueName);
+        std::string help(def.help);
+        if (def.formats)
+            help = formatList() + "; " + help;
         else if (def.words)
             usage += " " + joinedWords(*def.words, "|");
         if (usage.size() + 1 >= kHelpColumn) {
             text += usage + "\n";
-            appendWrapped(text, def.help, kHelpColumn, 0);
+            appendWrapped(text, help, kHelpColumn, 0);
         } else {
             text += usage;
-            appendWrapped(text, def.help, kHelpColumn, usage.size());
+            appendWrapped(text, help, kHelpColumn, usage.size());
         }
     }
     text += "\nPhantom-power items:\n";
@@ -415,6 +444,25 @@ ParseResult parseArgs(int argc, const char* const* argv) {
     return parseArgs(args);
 }
 
+ParseResult parseConversionText(std::string_view text) {
+    // A stand-in input that no option can take for its value: "-" is read
+    // as an input, never as an option.
+    constexpr std::string_view kNoInput = "-";
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    words.push_back(kNoInput);
+    ParseResult result = parseArgs(words);
+    const Options& o = result.options;
+    if (result.ok() && (o.mode != Mode::Convert || o.inputs.size() != 1 || o.output ||
+                        o.outputDir || o.plot || o.quiet || o.strict))
+        result.error = "only conversion choices can be given here";
+    return result;
+}
+
 ParseResult parseArgs(const std::vector<std::string_view>& args) {
     ParseResult result;
     Reading r(result.options);
@@ -425,7 +473,7 @@ ParseResult parseArgs(const std::vector<std::string_view>& args) {
     }
     result.options.mode = r.info ? Mode::Info : Mode::Convert;
     result.error = crossCheck(r);
-    if (result.ok()) applyPreset(r, result.options.conversion);
+    if (result.ok()) applyFormat(r, result.options.conversion);
     return result;
 }
 

@@ -59,6 +59,13 @@ std::string plotPathFor(const Options& options, std::string_view input);
 // so that parsing them (with an input) gives the same choices again.
 std::vector<std::string> conversionArgs(const ConversionOptions& conversion);
 
+// The conversion choices from one text of these words, one word a line (the
+// words of conversionArgs() joined with "\n"), read as the command line
+// reads them, preset and checks included: how a caller without argv (the
+// web page) hands the options over whole. Any word that is no conversion
+// choice (an input, -o, --plot, --help...) is an error.
+ParseResult parseConversionText(std::string_view text);
+
 inline constexpr std::string_view kProgram = "vorlantxcf-cli";
 inline constexpr std::string_view kVersion = "0.98";
 const std::string& helpText(); // the text of --help, within 80 columns

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "convert/result_check.h"
 #include "convert/vocabulary.h"
 #include "corrections/corrections.h"
 #include "corrections/two_decimal.h"
@@ -27,48 +28,88 @@ void writeSummary(const ConversionOptions& o, Summary& s) {
     s.phantomPower = itemOf(kPhantomGroup, o.corrections.phantom).summary;
 }
 
-class Writer {
+// The value a header field (one of kHeaderFields) stands for.
+std::string_view fieldValue(std::string_view field, const ConversionOptions& o,
+                            const Conversion& c) {
+    const Identification& id = c.ident;
+    const Summary& s = c.summary;
+    const std::array<std::string_view, kHeaderFields.size()> values = {
+        id.MICmV,    id.MICname,  id.CAPname,    itemOf(kPrefixGroup, o.prefix).summary,
+        s.fieldType, s.protector, s.phantomPower};
+    for (std::size_t i = 0; i < kHeaderFields.size(); ++i)
+        if (field == kHeaderFields[i]) return values[i];
+    return field;
+}
+
+// Writes one header line, its fields filled in, and notes what it holds.
+void writeHeaderLine(std::string_view line, const ConversionOptions& o, Conversion& c) {
+    std::string& out = c.output;
+    const std::size_t start = out.size();
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t open = std::min(line.find('{', at), line.size());
+        out.append(line.substr(at, open - at));
+        if (open == line.size()) break;
+        const std::size_t close = std::min(line.find('}', open), line.size() - 1);
+        out.append(fieldValue(line.substr(open, close + 1 - open), o, c));
+        at = close + 1;
+    }
+    out += "\r\n";
+    ++c.lines;
+    ++c.notes.headerLines;
+    if (!c.notes.nonAsciiLine &&
+        std::any_of(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; }))
+        c.notes.nonAsciiLine = c.lines;
+}
+
+void writeHeader(const ConversionOptions& o, Conversion& c) {
+    const FormatPreset* format = presetFor(o.dataform);
+    if (!format) return; // any other text: no header lines, the count stays as it was
+    c.summary.headerLines = std::string(format->headerLines);
+    if (o.micInfo && !format->micInfoLine.empty()) {
+        const std::size_t start = c.output.size();
+        writeHeaderLine(format->micInfoLine, o, c);
+        c.notes.micInfoLine = c.lines;
+        c.notes.micInfoSpace = c.output[start] == ' ';
+    }
+    for (std::string_view line : format->header)
+        writeHeaderLine(line, o, c);
+}
+
+// Notes the first row whose frequency does not rise and the first number
+// copied as it stands that is no plain decimal.
+class RowNotes {
   public:
-    explicit Writer(Conversion& c) : c_(c) {}
-    template <class... Parts> void line(const Parts&... parts) {
-        (c_.output.append(parts), ...);
-        c_.output += "\r\n";
-        ++c_.lines;
+    RowNotes(const ConversionOptions& o, OutputNotes& notes) : o_(o), n_(notes) {}
+    void row(std::size_t line, const RowFields& f, double freq, bool corrected) {
+        if (!n_.orderLine && havePrevious_ && !(freq > previous_)) {
+            n_.orderLine = line;
+            n_.orderText = std::string(f.freq);
+            n_.orderRepeats = freq == previous_;
+        }
+        havePrevious_ = true;
+        previous_ = freq;
+        if (n_.plainLine) return;
+        // A corrected magnitude is written as a two-decimal text of its own.
+        if (!isPlainDecimal(f.freq))
+            plain(line, "frequency", f.freq);
+        else if (!corrected && !isPlainDecimal(f.magn))
+            plain(line, "magnitude", f.magn);
+        else if (o_.phase == PhaseHandling::Add && !isPlainDecimal(f.phase))
+            plain(line, "phase", f.phase);
     }
 
   private:
-    Conversion& c_;
-};
-
-void writeHeader(const ConversionOptions& o, Conversion& c) {
-    const Identification& id = c.ident;
-    const std::string& mv = id.MICmV;
-    Writer w(c);
-    const FormatPreset* preset = presetFor(o.dataform);
-    if (!preset) return; // any other text: no header lines, the count stays as it was
-    c.summary.headerLines = std::string(preset->headerLines);
-    const std::string_view name = preset->name;
-    if (name == "default/custom") {
-        if (o.micInfo) {
-            const Summary& s = c.summary;
-            w.line(itemOf(kPrefixGroup, o.prefix).summary, " Vorlant ", id.MICname, " w/ ",
-                   id.CAPname, "|", " sensitivity [mV]", mv, "|", s.fieldType, "|", s.protector,
-                   "|", s.phantomPower);
-        }
-    } else if (name == "Smaart") {
-        w.line(";Smaart calibration file");
-        w.line(";Microphone sensitivity ", mv, " mV");
-    } else if (name == "Arta") {
-        w.line("* Arta calibration file");
-        w.line("* Microphone sensitivity ", mv, " mV");
-        w.line("* Freq  dB   (Phase)");
-    } else if (name == "RplusD") {
-        w.line("ETF/RplusD microphone calibration file");
-        w.line("");
-    } else if (name == "RT-capture") {
-        w.line(";Microphone sensitivity ", mv, " mV");
+    void plain(std::size_t line, std::string_view column, std::string_view text) {
+        n_.plainLine = line;
+        n_.plainColumn = column;
+        n_.plainText = std::string(text);
     }
-}
+    const ConversionOptions& o_;
+    OutputNotes& n_;
+    bool havePrevious_ = false;
+    double previous_ = 0;
+};
 
 // Splits and reads a plain row in one pass; false sends the row to the
 // general path, which also raises the errors. `line` comes from TextLines,
@@ -135,6 +176,7 @@ char* put(char* p, std::string_view text) {
 void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& c,
                RecordRows record, const OutputPieces& pieces) {
     RowSink sink(c.output, pieces);
+    RowNotes notes(o, c.notes);
     const std::string_view delim = delimiterText(o.delimiter);
     const bool comma = o.decimal == DecimalSeparator::Comma;
     for (std::size_t i = c.index.FRDpos; i < source.size(); ++i) {
@@ -169,6 +211,7 @@ void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& 
                 p = put(p, delim);
                 p = put(p, o.phase == PhaseHandling::Add ? fields.phase : std::string_view("0.00"));
             }
+            notes.row(i + 1, fields, freq, m.corrected);
         } catch (const Error& e) {
             throw Error(e.what(), i + 1);
         }

@@ -15,9 +15,11 @@ namespace vxcf {
 
 class TextLines;
 
-// Every choice a conversion reads, by item index as on the window.
+// Every choice a conversion reads, by item index as on the window: the one
+// value the window, the command line (cmdline/args.h, also from one text of
+// its words) and the web page fill.
 struct ConversionOptions {
-    std::string dataform = "default/custom"; // any text; only the six names add headers
+    std::string dataform{kFormats[0].name}; // any text; only the names of kFormats add headers
     FieldDelimiter delimiter = FieldDelimiter::Tab;
     DecimalSeparator decimal = DecimalSeparator::Dot;
     PhaseHandling phase = PhaseHandling::Remove;
@@ -46,6 +48,22 @@ struct RowValues {
     double converted = 0.0; // the magnitude column as written: the value of its text
 };
 
+// What the conversion wrote that reading programs may trip on, noted as it
+// writes, so that checking the result reads neither the output nor the
+// source again: the first case of each kind (line 0: none).
+struct OutputNotes {
+    std::size_t headerLines = 0;  // header lines written, the MICinfo line included
+    std::size_t micInfoLine = 0;  // 1-based output line of the MICinfo line
+    bool micInfoSpace = false;    // that line starts with a space
+    std::size_t nonAsciiLine = 0; // 1-based output line of a header line with bytes beyond ASCII
+    std::size_t orderLine = 0;    // 1-based XCF line of a frequency not above the one before
+    std::string orderText;        // that frequency's text
+    bool orderRepeats = false;    // it equals the one before (else it is below)
+    std::size_t plainLine = 0;    // 1-based XCF line of a copied number that is no plain decimal
+    std::string_view plainColumn; // "frequency", "magnitude" or "phase"
+    std::string plainText;        // that number's text
+};
+
 struct Conversion {
     bool identified = false; // `index` and `ident` were read (the first stage ran)
     bool summarised = false; // `summary` was written from the options
@@ -58,6 +76,7 @@ struct Conversion {
     // One entry per data line, in order, when convert() is asked to record
     // them (a plot of the response reads them); empty otherwise.
     std::vector<RowValues> rowValues;
+    OutputNotes notes; // as far as the conversion got
 };
 
 enum class RecordRows { No, Yes };

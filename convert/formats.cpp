@@ -3,18 +3,8 @@
 namespace vxcf {
 
 const FormatPreset* presetFor(std::string_view name) {
-    using D = FieldDelimiter;
-    using P = PhaseHandling;
-    static constexpr std::array<FormatPreset, 6> presets = {{
-        {kFormatNames[0], "0", D::Tab, DecimalSeparator::Dot, P::Remove, false},
-        {kFormatNames[1], "3", D::DoubleSpace, DecimalSeparator::Dot, P::Remove, true},
-        {kFormatNames[2], "0", D::Space, DecimalSeparator::Dot, P::Zero, true},
-        {kFormatNames[3], "2", D::DoubleSpace, DecimalSeparator::Dot, P::Add, true},
-        {kFormatNames[4], "1", D::Tab, DecimalSeparator::Dot, P::Add, true},
-        {kFormatNames[5], "2", D::Tab, DecimalSeparator::Dot, P::Remove, true},
-    }};
-    for (const FormatPreset& p : presets)
-        if (p.name == name) return &p;
+    for (const FormatPreset& f : kFormats)
+        if (f.name == name) return &f;
     return nullptr;
 }
 

@@ -6,20 +6,19 @@
 #include "convert/formats.h"
 
 namespace vxcf {
-namespace {
 
-// The selected item of `group` in `o`, or -1 for a group without one
-// (none: every group of kOptionGroups has a member in the options).
-int selected(const ConversionOptions& o, const OptionGroup& group) {
-    if (&group == &kDelimiterGroup) return static_cast<int>(o.delimiter);
-    if (&group == &kDecimalGroup) return static_cast<int>(o.decimal);
-    if (&group == &kPhaseGroup) return static_cast<int>(o.phase);
-    if (&group == &kFieldGroup) return static_cast<int>(o.corrections.field);
-    if (&group == &kProtectorGroup) return static_cast<int>(o.corrections.protector);
-    if (&group == &kPhantomGroup) return static_cast<int>(o.corrections.phantom);
-    if (&group == &kPrefixGroup) return static_cast<int>(o.prefix);
-    return -1;
+int selectedItem(const ConversionOptions& o, const OptionGroup& group) {
+    if (group.option == kDelimiterGroup.option) return static_cast<int>(o.delimiter);
+    if (group.option == kDecimalGroup.option) return static_cast<int>(o.decimal);
+    if (group.option == kPhaseGroup.option) return static_cast<int>(o.phase);
+    if (group.option == kFieldGroup.option) return static_cast<int>(o.corrections.field);
+    if (group.option == kProtectorGroup.option) return static_cast<int>(o.corrections.protector);
+    if (group.option == kPhantomGroup.option) return static_cast<int>(o.corrections.phantom);
+    if (group.option == kPrefixGroup.option) return static_cast<int>(o.prefix);
+    throw std::logic_error("no option group " + std::string(group.option));
 }
+
+namespace {
 
 // The place of `group` in kOptionGroups, by its option name.
 std::size_t groupIndex(const OptionGroup& group) {
@@ -58,9 +57,9 @@ OptionRules optionRules(const ConversionOptions& options) {
     entry(rules, &kPrefixGroup).enabled = rules.prefixEnabled;
 
     for (const OptionExclusion& x : kOptionExclusions) {
-        if (selected(options, *x.first) == x.firstItem)
+        if (selectedItem(options, *x.first) == x.firstItem)
             entry(rules, x.second).itemEnabled[static_cast<std::size_t>(x.secondItem)] = false;
-        if (selected(options, *x.second) == x.secondItem)
+        if (selectedItem(options, *x.second) == x.secondItem)
             entry(rules, x.first).itemEnabled[static_cast<std::size_t>(x.firstItem)] = false;
     }
     return rules;

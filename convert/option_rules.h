@@ -27,6 +27,9 @@ inline constexpr std::array<OptionExclusion, 1> kOptionExclusions = {{
      static_cast<int>(Protector::Gx30)},
 }};
 
+// The item of `group` (one of kOptionGroups) that `options` selects.
+int selectedItem(const ConversionOptions& options, const OptionGroup& group);
+
 // The most items any option group has.
 inline constexpr std::size_t kMaxOptionItems = [] {
     std::size_t most = 0;

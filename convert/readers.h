@@ -33,7 +33,9 @@ inline constexpr std::string_view kReads = "reads";
 
 inline constexpr std::string_view kDecimalCommaRow = "decimal comma, any layout";
 
-// One row per layout in the order of kFormatNames, then the decimal-comma row.
+// One row per layout (its FormatPreset::readers key) in the order of
+// kFormats, then the decimal-comma row; a test keeps the rows and kFormats
+// in step.
 inline constexpr std::array<ReaderRow, 7> kReaderTable = {{
     {"default/custom", {"reads", "reads", "reads", "reads", "reads", "reads"}},
     {"Arta", {"0 points", "reads", "reads", "0 points, exit 0", "reads", "needs TAB"}},

@@ -1,7 +1,8 @@
 #pragma once
 // What reading programs may make of a converted file that is otherwise
-// correct: the file stays as written, the user is told. One pass over the
-// rows the conversion wrote; cheap beside the conversion itself.
+// correct: the file stays as written, the user is told. Works from what the
+// conversion noted as it wrote (Conversion::notes): neither the output nor
+// the source is read again.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -34,15 +35,14 @@ struct ResultCheck {
         readers; // the programs that read the layout (none for an unknown one)
 };
 
-// Checks the result of a finished conversion of `source` with `options`.
-// `written` is the output as written, or its start with the header lines
-// (a conversion that passed its output on in pieces keeps none of it);
-// header lines beyond it are not looked at.
-ResultCheck checkResult(const TextLines& source, const ConversionOptions& options,
-                        const Conversion& conversion, std::string_view written);
-// The same on the output the conversion kept.
+// Checks the result of a conversion of `source` with `options`, finished
+// or stopped by a bad row (then the rows before it).
 ResultCheck checkResult(const TextLines& source, const ConversionOptions& options,
                         const Conversion& conversion);
+// The same; `written` (the output or its start) is no longer needed, since
+// the conversion notes its header lines as it writes them.
+ResultCheck checkResult(const TextLines& source, const ConversionOptions& options,
+                        const Conversion& conversion, std::string_view written);
 
 // A plain decimal: an optional minus, digits, and a point with digits after it.
 bool isPlainDecimal(std::string_view text);

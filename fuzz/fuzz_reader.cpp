@@ -39,6 +39,18 @@ bool isSystemMessage(std::string_view m) {
            m.starts_with("missing section marker \"");
 }
 
+// An item of `group` chosen by `v`.
+template <class Enum> Enum itemFrom(const vxcf::OptionGroup& group, std::size_t v) {
+    return static_cast<Enum>(v % group.items.size());
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return out;
+}
+
 void checkOutput(const vxcf::TextLines& source, const vxcf::ConversionOptions& o,
                  const vxcf::Conversion& c) {
     const std::string& out = c.output;
@@ -87,18 +99,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const vxcf::Error& e) {
         if (!isSystemMessage(e.what())) broken("unexpected load error", e.what());
     }
-    const std::string_view names[] = {"default/custom", "Arta",   "frd-file", "RplusD",
-                                      "RT-capture",     "Smaart", "arta"};
-    for (std::size_t f = 0; f < std::size(names); ++f) {
-        vxcf::ConversionOptions o = vxcf::optionsForFormat(names[f]);
-        if (a & 1) o.delimiter = vxcf::FieldDelimiter((a >> 1) % 4);
-        if (a & 8) o.decimal = vxcf::DecimalSeparator((a >> 4) & 1);
-        if (a & 32) o.phase = vxcf::PhaseHandling((a >> 6) % 3);
-        o.corrections.field = vxcf::FieldType(b % 3);
-        o.corrections.protector = vxcf::Protector((b / 3) % 2);
-        o.corrections.phantom = vxcf::PhantomLoad((b / 6 + f) % 7);
+    // Every layout, then a name that is none (a layout's name in lower case).
+    for (std::size_t f = 0; f <= vxcf::kFormats.size(); ++f) {
+        const std::string name = f < vxcf::kFormats.size() ? std::string(vxcf::kFormats[f].name)
+                                                           : lowerCase(vxcf::kFormats[1].name);
+        vxcf::ConversionOptions o = vxcf::optionsForFormat(name);
+        if (a & 1) o.delimiter = itemFrom<vxcf::FieldDelimiter>(vxcf::kDelimiterGroup, a >> 1);
+        if (a & 8) o.decimal = itemFrom<vxcf::DecimalSeparator>(vxcf::kDecimalGroup, a >> 4);
+        if (a & 32) o.phase = itemFrom<vxcf::PhaseHandling>(vxcf::kPhaseGroup, a >> 6);
+        o.corrections.field = itemFrom<vxcf::FieldType>(vxcf::kFieldGroup, b);
+        o.corrections.protector = itemFrom<vxcf::Protector>(vxcf::kProtectorGroup, b / 3u);
+        o.corrections.phantom = itemFrom<vxcf::PhantomLoad>(vxcf::kPhantomGroup, b / 6u + f);
         o.micInfo = (b & 0x80) != 0;
-        o.prefix = vxcf::Prefix((a + f) % 3);
+        o.prefix = itemFrom<vxcf::Prefix>(vxcf::kPrefixGroup, a + f);
         vxcf::Conversion c;
         bool converted = false;
         try {
@@ -113,6 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             broken("more warnings than kinds", "");
         if ((a & 4) && c.rowValues.size() != c.rows)
             broken("recorded rows differ from rows written");
+        if (c.notes.headerLines != c.lines - c.rows)
+            broken("header lines noted differ from written");
     }
     return 0;
 }

@@ -1,12 +1,14 @@
 // The argument parser of vorlantxcf-cli, case by case.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cmdline/args.h"
+#include "convert/formats.h"
 #include "convert/vocabulary.h"
 
 namespace {
@@ -241,6 +243,34 @@ TEST(CliArgs, ConversionArgsReadBackTheSame) {
     }
 }
 
+// The options as one text of words, as a caller without argv hands them over.
+TEST(CliArgs, ConversionText) {
+    ConversionOptions chosen = optionsForFormat("RplusD");
+    chosen.decimal = DecimalSeparator::Comma;
+    chosen.corrections.phantom = PhantomLoad::P24_1k2_OpenCircuit;
+    std::string text;
+    for (const std::string& word : conversionArgs(chosen))
+        text += (text.empty() ? "" : "\n") + word;
+    const ParseResult r = parseConversionText(text);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(conversionArgs(r.options.conversion), conversionArgs(chosen));
+    // Just the format: its preset, as on the command line.
+    EXPECT_EQ(conversionArgs(parseConversionText("--format\nArta").options.conversion),
+              conversionArgs(optionsForFormat("Arta")));
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"--field\ntrv60\n--protector\ngx30",
+         "--protector gx30 cannot be combined with --field trv60"},
+        {"--phase\nsideways", "unknown phase handling \"sideways\""},
+        {"--format\nArta\n--micinfo", "--micinfo needs the format default/custom, not Arta"},
+        {"a.xcf", "only conversion choices can be given here"},
+        {"-o\nout.txt", "only conversion choices can be given here"},
+        {"--help", "only conversion choices can be given here"},
+    };
+    for (const auto& [given, message] : bad)
+        EXPECT_NE(parseConversionText(given).error.find(message), std::string::npos) << given;
+}
+
 // --help fits a terminal of 80 columns and names every option value.
 TEST(CliArgs, HelpText) {
     const std::string& help = helpText();
@@ -251,6 +281,16 @@ TEST(CliArgs, HelpText) {
         for (const OptionItem& item : group.items)
             EXPECT_NE(help.find(item.word), std::string::npos) << item.word;
     EXPECT_NE(help.find("6 \"P12 k68 open circuit\""), std::string::npos);
+    // Every layout, each also taken by -f in any case.
+    for (const std::string_view name : kFormatNames) {
+        EXPECT_NE(help.find(name), std::string::npos) << name;
+        std::string shouted(name);
+        for (char& ch : shouted)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        const ParseResult r = parseArgs({"-f", shouted, "a.xcf"});
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.options.conversion.dataform, name);
+    }
 }
 
 } // namespace

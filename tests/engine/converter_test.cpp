@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "convert/converter.h"
 #include "convert/vocabulary.h"
 #include "xcf/error.h"
@@ -86,6 +88,25 @@ TEST(Converter, MicInfoPrefixesAndSummaries) {
     o.dataform = "Smaart"; // the MICinfo line belongs to default/custom alone
     o.micInfo = true;
     EXPECT_EQ(run(twoRows(), o).output.substr(0, 24), ";Smaart calibration file");
+}
+
+// Each layout's header lines as written and noted; a value that looks like
+// a header field is written as it stands.
+TEST(Converter, HeaderLinesFromTheLayoutRow) {
+    XcfBuilder b = twoRows();
+    b.micName = "{MICmV}";
+    for (const FormatPreset& f : kFormats) {
+        SCOPED_TRACE(std::string(f.name));
+        ConversionOptions o = preset(std::string(f.name).c_str());
+        o.micInfo = true;
+        const Conversion c = run(b, o);
+        const bool micInfo = !f.micInfoLine.empty();
+        EXPECT_EQ(c.notes.headerLines, f.header.size() + (micInfo ? 1 : 0));
+        EXPECT_EQ(c.lines, c.notes.headerLines + 2);
+        EXPECT_EQ(c.notes.micInfoLine, micInfo ? 1u : 0u);
+        EXPECT_EQ(c.summary.headerLines, std::string(f.headerLines));
+        EXPECT_EQ(c.output.find("{"), micInfo ? c.output.find("{MICmV} w/") : std::string::npos);
+    }
 }
 
 TEST(Converter, SummaryLabels) {

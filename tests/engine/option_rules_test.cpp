@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "convert/option_rules.h"
@@ -11,6 +13,9 @@ struct LockCase {
     const char* format;
     bool micInfo;
     bool known, locks, prefix;
+    friend void PrintTo(const LockCase& c, std::ostream* os) {
+        *os << '"' << c.format << '"' << (c.micInfo ? " with MICinfo" : "");
+    }
 };
 
 class FormatLock : public ::testing::TestWithParam<LockCase> {};
@@ -45,6 +50,9 @@ struct ExclusionCase {
     FieldType field;
     Protector protector;
     bool adapterOpen, windscreenOpen;
+    friend void PrintTo(const ExclusionCase& c, std::ostream* os) {
+        *os << "field " << int(c.field) << ", protector " << int(c.protector);
+    }
 };
 
 class Exclusion : public ::testing::TestWithParam<ExclusionCase> {};

@@ -1,5 +1,6 @@
 // The help page and docs/cli.md carry the readers' table of the engine, cell
-// for cell, so that what the program says and what the documents say agree.
+// for cell, and the help page one row per layout, so that what the program
+// says and what the documents say agree.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/formats.h"
 #include "convert/readers.h"
 
 using namespace vxcf;
@@ -102,4 +104,16 @@ TEST(ReaderTableDocs, ManualAndHelpPageMatchTheEngine) {
     EXPECT_EQ(markdownTable(fileText("docs/cli.md"), "## Which layout for which program"),
               expected);
     EXPECT_EQ(htmlTable(fileText("html/index.html"), "readers"), expected);
+}
+
+// The help page's table of target formats: one row per layout, in order.
+TEST(ReaderTableDocs, HelpPageListsEveryLayout) {
+    const Rows rows = htmlTable(fileText("html/index.html"), "formats");
+    ASSERT_FALSE(rows.empty()) << "html/index.html has no <table id=\"formats\">";
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        names.push_back(rows[i].empty() ? std::string() : rows[i][0]);
+    const std::vector<std::string> expected(kFormatNames.begin(), kFormatNames.end());
+    EXPECT_EQ(names, expected) << "html/index.html, table \"formats\": one row per layout of "
+                                  "kFormats (convert/formats.h): name, header lines, columns";
 }

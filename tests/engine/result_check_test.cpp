@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "convert/converter.h"
+#include "convert/formats.h"
 #include "convert/readers.h"
 #include "convert/result_check.h"
 #include "xcf/text_lines.h"
@@ -218,7 +219,44 @@ TEST(ResultCheck, ReadersOfEachLayout) {
 
 // The table lists every layout once, in the order of the layout list.
 TEST(ResultCheck, ReaderTableCoversTheLayouts) {
-    for (std::size_t i = 0; i < kFormatNames.size(); ++i)
-        EXPECT_EQ(kReaderTable[i].subject, kFormatNames[i]);
+    ASSERT_EQ(kReaderTable.size(), kFormats.size() + 1)
+        << "kReaderTable (convert/readers.h) needs one row per layout of kFormats: what each "
+           "reader makes of it, then the decimal-comma row";
+    for (std::size_t i = 0; i < kFormats.size(); ++i)
+        EXPECT_EQ(kReaderTable[i].subject, kFormats[i].readers) << kFormats[i].name;
     EXPECT_EQ(kReaderTable.back().subject, kDecimalCommaRow);
+}
+
+// A conversion passed on in pieces keeps no output, yet is checked alike:
+// the check works from what the conversion noted.
+TEST(ResultCheck, StreamedConversionCheckedAlike) {
+    XcfBuilder b;
+    b.check = "0";
+    b.micName = "Mikrofon \xc3\xa4";
+    b.rows = {"20;-0.5;1.0", "20;0.1;x", "+30;0.2;0"};
+    const TextLines source = TextLines::fromBytes(b.text());
+    ConversionOptions o;
+    o.micInfo = true;
+    o.prefix = Prefix::None;
+    o.phase = PhaseHandling::Add;
+    Conversion kept, streamed;
+    convert(source, o, kept);
+    std::string pieces;
+    convert(source, o, streamed, RecordRows::No, [&](std::string_view p) { pieces += p; });
+    EXPECT_EQ(pieces, kept.output);
+    EXPECT_TRUE(streamed.output.empty());
+    const auto kinds = [](const ResultCheck& check) {
+        std::vector<std::pair<WarningKind, std::size_t>> out;
+        for (const ResultWarning& w : check.warnings)
+            out.emplace_back(w.kind, w.line);
+        return out;
+    };
+    const auto expected = kinds(checkResult(source, o, kept));
+    EXPECT_EQ(kinds(checkResult(source, o, streamed)), expected);
+    ASSERT_EQ(expected.size(), 4u);
+    EXPECT_EQ(expected[0].first, WarningKind::FrequencyOrder);
+    EXPECT_EQ(expected[1].first, WarningKind::NotPlainNumber); // the phase "x" of the same row
+    EXPECT_EQ(expected[1].second, expected[0].second);
+    EXPECT_EQ(expected[2], std::make_pair(WarningKind::MicInfoSpace, std::size_t{1}));
+    EXPECT_EQ(expected[3], std::make_pair(WarningKind::NonAscii, std::size_t{1}));
 }
