@@ -17,7 +17,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "cmdline/options_text.h"
+#include "cmdline/args.h"
 #include "convert/converter.h"
 #include "convert/formats.h"
 #include "convert/option_rules.h"
@@ -176,11 +176,11 @@ std::string_view pageId(const OptionGroup& group) {
 // The items of other groups that the engine's rules close when `item` is
 // chosen and every other choice is at its default, as {"group","item"}.
 void writeCloses(Json& j, const OptionGroup& group, const OptionItem& item) {
-    const cli::OptionsTextResult chosen =
-        cli::readOptionsText("--" + std::string(group.option) + " " + std::string(item.word));
+    const cli::ParseResult chosen =
+        cli::parseConversionText("--" + std::string(group.option) + "\n" + std::string(item.word));
     if (!chosen.ok()) throw Error(chosen.error);
     const OptionRules before = optionRules(ConversionOptions());
-    const OptionRules after = optionRules(chosen.options);
+    const OptionRules after = optionRules(chosen.options.conversion);
     j.key("closes").raw("[");
     bool first = true;
     for (std::size_t g = 0; g < after.groups.size(); ++g) {
@@ -291,17 +291,17 @@ EMSCRIPTEN_KEEPALIVE const char* vx_load(char* bytes, std::size_t size, std::siz
     });
 }
 
-// Converts the loaded lines with the choices in `options`, the command
-// line's words as one text ("--format Arta --field trv60 ..."), read by the
-// command line's own reader. On a bad row the reply carries the error and
-// the output holds the lines before it. With `record`, the rows' values are
-// kept for the plot and the result is checked (which costs the conversion
-// about as much again, so the page asks for them apart).
+// Converts the loaded lines with the choices in `options`: the command
+// line's words, one a line ("--format\nArta\n--field\ntrv60..."), read by
+// the command line's own reader. On a bad row the reply carries the error
+// and the output holds the lines before it. With `record`, the rows' values
+// are kept for the plot and the result is checked (which costs the
+// conversion about as much again, so the page asks for them apart).
 EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* options, int record) {
     return reply([&](Json& j) {
-        const cli::OptionsTextResult read = cli::readOptionsText(options);
+        const cli::ParseResult read = cli::parseConversionText(options);
         if (!read.ok()) throw Error(read.error);
-        const ConversionOptions& o = read.options;
+        const ConversionOptions& o = read.options.conversion;
         // The values and the summary go out also when a row fails: the page
         // shows how far the conversion got.
         const Conversion& c = state.conversion;

@@ -132,7 +132,7 @@ export function options() {
   return o;
 }
 
-// The same choices as the engine reads them: the command line's words.
+// The same choices as the engine reads them: the command line's words, one a line.
 export function optionsText() {
   const o = options();
   const words = ['--format', o.format];
@@ -141,7 +141,7 @@ export function optionsText() {
     words.push('--' + option, items[o[group]].word);
   }
   if (o.MICinfo) words.push('--micinfo');
-  return words.join(' ');
+  return words.join('\n');
 }
 
 export function wireOptions() {

@@ -18,12 +18,12 @@ function warmUp(M) {
                  '[CAPSULE];;', 'a;a;', 'b;b;', 'c;c;', 'd;1;', '[CALIBRATION];;', '[FRD];;'];
   for (let i = 0; i < 20000; ++i) lines.push(`${(5 * Math.pow(8000, i / 20000)).toFixed(2)};${(i % 7 - 3).toFixed(2)};${(i % 360).toFixed(2)};`);
   const bytes = new TextEncoder().encode(lines.join('\r\n'));
-  const runs = ['--format Arta --phase add',
-                '--format Arta --field trv60 --decimal comma',
-                '--format default/custom --field diffuse --protector gx30 --micinfo'];
+  const runs = [['--format', 'Arta', '--phase', 'add'],
+                ['--format', 'Arta', '--field', 'trv60', '--decimal', 'comma'],
+                ['--format', 'default/custom', '--field', 'diffuse', '--protector', 'gx30', '--micinfo']];
   runs.forEach((options, run) => {
     M._vx_load(heapCopy(M, bytes), bytes.length, 0);
-    withText(M, options, (ptr) => M._vx_convert(ptr, run === 1 ? 1 : 0));
+    withText(M, options.join('\n'), (ptr) => M._vx_convert(ptr, run === 1 ? 1 : 0));
   });
   M._vx_load(heapCopy(M, new Uint8Array(0)), 0, 0); // nothing of it stays loaded
 }
@@ -85,7 +85,7 @@ function load(M, bytes) {
   return info;
 }
 
-// A conversion with the options text (the command line's words); with
+// A conversion with the options text (the command line's words, one a line); with
 // `record`, only the rows' values for the plot are sent.
 function convert(M, options, record) {
   const started = performance.now();
