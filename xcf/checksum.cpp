@@ -50,7 +50,10 @@ std::string checksumOf(const TextLines& lines, std::size_t frdPos, std::string_v
             magn = extendedAt(splitRow(line).magn, i + 1);
         sumMagn = finite(magn + sumMagn, i + 1);
     }
-    const Extended serials = finite(extendedAt(micSer, micLine) + extendedAt(capSer, capLine), 0);
+    // The microphone's serial is read first, so that when both are unreadable
+    // its error is the one reported, whatever order a compiler gives operands.
+    const Extended mic = extendedAt(micSer, micLine);
+    const Extended serials = finite(mic + extendedAt(capSer, capLine), 0);
     const Extended checkFile = finite(finite(serials + sumMagn, 0).times100(), 0);
     return hex32(parseInt32(generalText15(checkFile)));
 }

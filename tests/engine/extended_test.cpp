@@ -3,32 +3,22 @@
 // operations checked against the hardware bit for bit.
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 
+#include "x87_oracle.h"
 #include "xcf/extended.h"
 #include "xcf/wide_ops.h"
 
 using vxcf::Extended;
+using vxcf::test::bits;
+using vxcf::test::show;
 
 namespace {
 
-Extended bits(bool negative, std::uint16_t exponent, std::uint64_t significand) {
-    return Extended::fromBits(negative, exponent, significand);
-}
-
 Extended read(const std::string& text) {
     return Extended::fromDecimal(text).value;
-}
-
-std::string show(const Extended& x) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%c%04X:%016llX", x.negative() ? '-' : '+', x.exponent(),
-                  static_cast<unsigned long long>(x.significand()));
-    return buf;
 }
 
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
@@ -174,58 +164,21 @@ TEST(Extended, FifteenSignificantDigits) {
     }
 }
 
-#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#ifdef VXCF_TEST_HAS_X87
 
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 
 namespace {
 
-long double toX87(const Extended& x) {
-    unsigned char b[sizeof(long double)] = {};
-    const std::uint64_t m = x.significand();
-    const std::uint16_t se = static_cast<std::uint16_t>(x.exponent() | (x.negative() ? 0x8000 : 0));
-    std::memcpy(b, &m, 8);
-    std::memcpy(b + 8, &se, 2);
-    long double v;
-    std::memcpy(&v, b, sizeof v);
-    return v;
-}
-
-Extended fromX87(long double v) {
-    unsigned char b[sizeof(long double)];
-    std::memcpy(b, &v, sizeof v);
-    std::uint64_t m;
-    std::uint16_t se;
-    std::memcpy(&m, b, 8);
-    std::memcpy(&se, b + 8, 2);
-    return Extended::fromBits((se & 0x8000) != 0, se & 0x7FFF, m);
-}
-
-// What the C library reads, and whether it reported a range error.
-Extended x87Read(const std::string& text, bool* rangeError = nullptr) {
-    errno = 0;
-    const long double v = std::strtold(text.c_str(), nullptr);
-    if (rangeError) *rangeError = errno == ERANGE;
-    return fromX87(v);
-}
-
-Extended x87Sum(const Extended& a, const Extended& b) {
-    volatile long double x = toX87(a), y = toX87(b);
-    return fromX87(x + y);
-}
-
-Extended x87Hundredfold(const Extended& a) {
-    volatile long double x = toX87(a);
-    return fromX87(x * 100.0L);
-}
+using vxcf::test::x87Hundredfold;
+using vxcf::test::x87Read;
+using vxcf::test::x87Sum;
 
 // "d.dddddddddddddde+x" as the standard library writes 15 significant digits.
 std::string x87Digits15(const Extended& a) {
     char buf[64];
-    const auto r =
-        std::to_chars(buf, buf + sizeof buf, toX87(a), std::chars_format::scientific, 14);
+    const auto r = std::to_chars(buf, buf + sizeof buf, vxcf::test::toX87(a),
+                                 std::chars_format::scientific, 14);
     return std::string(buf, r.ptr);
 }
 
