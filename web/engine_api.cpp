@@ -17,8 +17,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include "cmdline/args.h"
 #include "convert/converter.h"
 #include "convert/formats.h"
+#include "convert/option_rules.h"
 #include "convert/result_check.h"
 #include "convert/vocabulary.h"
 #include "corrections/corrections.h"
@@ -132,8 +134,6 @@ void writeIdentification(Json& j, const Identification& ident) {
     j.raw("}");
 }
 
-// The option items come from the engine's vocabulary: each group's item
-// captions and summary texts, in item order.
 // The summary of a conversion by the window's label names.
 void writeSummary(Json& j, const Summary& s) {
     j.key("summary").raw("{");
@@ -146,46 +146,101 @@ void writeSummary(Json& j, const Summary& s) {
 }
 // ------------------------------------------------------------------------
 
-void writeGroup(Json& j, std::string_view id, const OptionGroup& group, int selected) {
-    j.key(id).raw("{").key("items").list(group.items, [](Json& out, const OptionItem& item) {
-        out.raw("{").key("caption").str(item.caption).key("summary").str(item.summary).raw("}");
-    });
-    j.key("selected").num(selected).raw("}");
+// The option groups by the page's element ids (the window's control names),
+// each with its default item.
+struct PageGroup {
+    std::string_view id;
+    const OptionGroup& group;
+    int selected;
+};
+
+std::array<PageGroup, kOptionGroups.size()> pageGroups() {
+    const ConversionOptions d;
+    return {{
+        {"FieldDelimiter", kDelimiterGroup, static_cast<int>(d.delimiter)},
+        {"DecimalSep", kDecimalGroup, static_cast<int>(d.decimal)},
+        {"PhaseResponse", kPhaseGroup, static_cast<int>(d.phase)},
+        {"PREFIX", kPrefixGroup, static_cast<int>(d.prefix)},
+        {"FrequencyResponse", kFieldGroup, static_cast<int>(d.corrections.field)},
+        {"Protector", kProtectorGroup, static_cast<int>(d.corrections.protector)},
+        {"PhantomPowerCorr", kPhantomGroup, static_cast<int>(d.corrections.phantom)},
+    }};
 }
 
-template <class Enum> Enum item(int value, int count, const char* what) {
-    if (value < 0 || value >= count) throw Error(std::string("no such ") + what + " item");
-    return static_cast<Enum>(value);
+std::string_view pageId(const OptionGroup& group) {
+    for (const PageGroup& g : pageGroups())
+        if (g.group.option == group.option) return g.id;
+    throw Error("the page has no option group " + std::string(group.option));
+}
+
+// The items of other groups that the engine's rules close when `item` is
+// chosen and every other choice is at its default, as {"group","item"}.
+void writeCloses(Json& j, const OptionGroup& group, const OptionItem& item) {
+    const cli::ParseResult chosen =
+        cli::parseConversionText("--" + std::string(group.option) + "\n" + std::string(item.word));
+    if (!chosen.ok()) throw Error(chosen.error);
+    const OptionRules before = optionRules(ConversionOptions());
+    const OptionRules after = optionRules(chosen.options.conversion);
+    j.key("closes").raw("[");
+    bool first = true;
+    for (std::size_t g = 0; g < after.groups.size(); ++g) {
+        const OptionGroup& other = *after.groups[g].group;
+        if (other.option == group.option) continue;
+        for (std::size_t i = 0; i < other.items.size(); ++i) {
+            if (!before.groups[g].itemOpen(i) || after.groups[g].itemOpen(i)) continue;
+            if (!first) j.raw(",");
+            first = false;
+            j.raw("{").key("group").str(pageId(other));
+            j.key("item").num(static_cast<long long>(i)).raw("}");
+        }
+    }
+    j.raw("]");
+}
+
+// A group: the command line's option, per item the caption, the summary
+// text, the command line's word and what choosing it closes, and the
+// default item.
+void writeGroup(Json& j, const PageGroup& g) {
+    j.key(g.id).raw("{").key("option").str(g.group.option);
+    j.key("items").list(g.group.items, [&](Json& out, const OptionItem& item) {
+        out.raw("{").key("caption").str(item.caption).key("summary").str(item.summary);
+        out.key("word").str(item.word);
+        writeCloses(out, g.group, item);
+        out.raw("}");
+    });
+    j.key("selected").num(g.selected).raw("}");
+}
+
+// A format's preset and, from the engine's rules for it, which groups and
+// whether MICinfo are open once it is chosen.
+void writeFormat(Json& j, std::string_view name) {
+    const FormatPreset& p = *presetFor(name);
+    j.raw("{").key("name").str(p.name).key("headerLines").str(p.headerLines);
+    j.key("FieldDelimiter").num(static_cast<int>(p.delimiter));
+    j.key("DecimalSep").num(static_cast<int>(p.decimal));
+    j.key("PhaseResponse").num(static_cast<int>(p.phase));
+    const OptionRules rules = optionRules(optionsForFormat(name));
+    j.key("open").raw("{");
+    for (const PageGroup& g : pageGroups())
+        j.key(g.id).boolean(rules.of(g.group).enabled);
+    j.key("MICinfo").boolean(rules.micInfoEnabled).raw("}");
+    j.raw("}");
 }
 
 } // namespace
 
 extern "C" {
 
-// The lists, item texts, defaults and presets the page is built from.
+// The lists, item texts, defaults, presets, the rules between the choices
+// and the identification's group boxes: what the page is built from.
 EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
     return reply([](Json& j) {
         const ConversionOptions defaults;
-        j.key("formats").list(kFormatNames, [](Json& out, std::string_view name) {
-            const FormatPreset& p = *presetFor(name);
-            out.raw("{").key("name").str(p.name).key("headerLines").str(p.headerLines);
-            out.key("FieldDelimiter").num(static_cast<int>(p.delimiter));
-            out.key("DecimalSep").num(static_cast<int>(p.decimal));
-            out.key("PhaseResponse").num(static_cast<int>(p.phase));
-            out.key("fixed").boolean(p.fixed).raw("}");
-        });
+        j.key("formats").list(kFormatNames, writeFormat);
         j.key("defaultFormat").str(defaults.dataform);
         j.key("groups").raw("{");
-        writeGroup(j, "FieldDelimiter", kDelimiterGroup, static_cast<int>(defaults.delimiter));
-        writeGroup(j, "DecimalSep", kDecimalGroup, static_cast<int>(defaults.decimal));
-        writeGroup(j, "PhaseResponse", kPhaseGroup, static_cast<int>(defaults.phase));
-        writeGroup(j, "PREFIX", kPrefixGroup, static_cast<int>(defaults.prefix));
-        writeGroup(j, "FrequencyResponse", kFieldGroup,
-                   static_cast<int>(defaults.corrections.field));
-        writeGroup(j, "Protector", kProtectorGroup,
-                   static_cast<int>(defaults.corrections.protector));
-        writeGroup(j, "PhantomPowerCorr", kPhantomGroup,
-                   static_cast<int>(defaults.corrections.phantom));
+        for (const PageGroup& g : pageGroups())
+            writeGroup(j, g);
         j.raw("}");
         j.key("protectorChosen").list(kProtectorChosenTexts, [](Json& out, std::string_view t) {
             out.str(t);
@@ -193,14 +248,17 @@ EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
         j.key("micInfo").boolean(defaults.micInfo);
         j.key("identification")
             .list(identificationFields(), [](Json& out, const IdentificationField& f) {
-                out.raw("{")
-                    .key("name")
-                    .str(f.name)
-                    .key("caption")
-                    .str(f.caption)
-                    .key("unit")
-                    .str(f.unit)
-                    .raw("}");
+                out.raw("{").key("name").str(f.name).key("caption").str(f.caption);
+                out.key("unit").str(f.unit).raw("}");
+            });
+        // The window's group boxes of those values, in its order.
+        j.key("identificationGroups")
+            .list(identificationGroups(), [](Json& out, const IdentificationGroup& g) {
+                out.raw("{").key("page").str(g.page).key("name").str(g.name);
+                out.key("caption").str(g.caption);
+                out.key("values").list(g.values,
+                                       [](Json& v, std::string_view name) { v.str(name); });
+                out.raw("}");
             });
     });
 }
@@ -233,25 +291,17 @@ EMSCRIPTEN_KEEPALIVE const char* vx_load(char* bytes, std::size_t size, std::siz
     });
 }
 
-// Converts the loaded lines with the options by item index. On a bad row
-// the reply carries the error and the output holds the lines before it.
-// With `record`, the rows' values are kept for the plot and the result is
-// checked (which costs the conversion about as much again, so the page
-// asks for them apart).
-EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* format, int delimiter, int decimal,
-                                            int phase, int field, int protector, int phantom,
-                                            int micInfo, int prefix, int record) {
+// Converts the loaded lines with the choices in `options`: the command
+// line's words, one a line ("--format\nArta\n--field\ntrv60..."), read by
+// the command line's own reader. On a bad row the reply carries the error
+// and the output holds the lines before it. With `record`, the rows' values
+// are kept for the plot and the result is checked (which costs the
+// conversion about as much again, so the page asks for them apart).
+EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* options, int record) {
     return reply([&](Json& j) {
-        ConversionOptions o;
-        o.dataform = format;
-        o.delimiter = item<FieldDelimiter>(delimiter, 4, "delimiter");
-        o.decimal = item<DecimalSeparator>(decimal, 2, "decimal separator");
-        o.phase = item<PhaseHandling>(phase, 3, "phase");
-        o.corrections.field = item<FieldType>(field, 3, "field type");
-        o.corrections.protector = item<Protector>(protector, 2, "protector");
-        o.corrections.phantom = item<PhantomLoad>(phantom, 7, "phantom-power");
-        o.micInfo = micInfo != 0;
-        o.prefix = item<Prefix>(prefix, 3, "prefix");
+        const cli::ParseResult read = cli::parseConversionText(options);
+        if (!read.ok()) throw Error(read.error);
+        const ConversionOptions& o = read.options.conversion;
         // The values and the summary go out also when a row fails: the page
         // shows how far the conversion got.
         const Conversion& c = state.conversion;

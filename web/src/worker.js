@@ -18,15 +18,27 @@ function warmUp(M) {
                  '[CAPSULE];;', 'a;a;', 'b;b;', 'c;c;', 'd;1;', '[CALIBRATION];;', '[FRD];;'];
   for (let i = 0; i < 20000; ++i) lines.push(`${(5 * Math.pow(8000, i / 20000)).toFixed(2)};${(i % 7 - 3).toFixed(2)};${(i % 360).toFixed(2)};`);
   const bytes = new TextEncoder().encode(lines.join('\r\n'));
-  const format = new TextEncoder().encode('Arta\0');
-  const name = M._malloc(format.length);
-  M.HEAPU8.set(format, name);
-  for (let run = 0; run < 3; ++run) {
+  const runs = [['--format', 'Arta', '--phase', 'add'],
+                ['--format', 'Arta', '--field', 'trv60', '--decimal', 'comma'],
+                ['--format', 'default/custom', '--field', 'diffuse', '--protector', 'gx30', '--micinfo']];
+  runs.forEach((options, run) => {
     M._vx_load(heapCopy(M, bytes), bytes.length, 0);
-    M._vx_convert(name, 3, 1, 0, run % 3, 0, run === 1 ? 2 : 0, 0, 1, run % 2);
-  }
+    withText(M, options.join('\n'), (ptr) => M._vx_convert(ptr, run === 1 ? 1 : 0));
+  });
   M._vx_load(heapCopy(M, new Uint8Array(0)), 0, 0); // nothing of it stays loaded
-  M._free(name);
+}
+
+// Runs `use` with `text` in the engine's memory, NUL-terminated.
+function withText(M, text, use) {
+  const bytes = new TextEncoder().encode(text + '\0');
+  const ptr = M._malloc(bytes.length);
+  if (!ptr) throw new Error('out of memory');
+  try {
+    M.HEAPU8.set(bytes, ptr);
+    return use(ptr);
+  } finally {
+    M._free(ptr);
+  }
 }
 
 // The bytes in the engine's memory with a NUL after them, as vx_load takes
@@ -73,21 +85,12 @@ function load(M, bytes) {
   return info;
 }
 
-// A conversion; with `record`, only the rows' values for the plot are sent.
-function convert(M, o, record) {
-  const format = new TextEncoder().encode(o.format + '\0');
-  const ptr = M._malloc(format.length);
-  let result;
-  try {
-    M.HEAPU8.set(format, ptr);
-    const started = performance.now();
-    result = call(M, 'vx_convert', ptr, o.FieldDelimiter, o.DecimalSep, o.PhaseResponse,
-                  o.FrequencyResponse, o.Protector, o.PhantomPowerCorr, o.MICinfo ? 1 : 0, o.PREFIX,
-                  record ? 1 : 0);
-    result.engineMs = performance.now() - started;
-  } finally {
-    M._free(ptr);
-  }
+// A conversion with the options text (the command line's words, one a line); with
+// `record`, only the rows' values for the plot are sent.
+function convert(M, options, record) {
+  const started = performance.now();
+  const result = withText(M, options, (ptr) => call(M, 'vx_convert', ptr, record ? 1 : 0));
+  result.engineMs = performance.now() - started;
   // Copies: the engine's memory is reused by the next call.
   if (record) {
     const rows = M._vx_rows_count();

@@ -1,6 +1,6 @@
 // Builds the web page: one self-contained index.html with the engine (wasm
 // inside its script), the worker, the chart library and the page's own
-// script and style. The lists, item texts and captions are asked of the
+// script (its modules joined into one) and style. The lists, item texts and captions are asked of the
 // engine itself, so the page paints complete before any script runs.
 //
 //   node build_site.mjs --engine engine.js --modules node_modules --version 0.98 --out site
@@ -39,26 +39,58 @@ async function vocabularyOf(enginePath) {
   return reply;
 }
 
-// The identification values by the window's group boxes, in its order.
-const IDENT_GROUPS = {
-  FILE: ['VERSION', 'CHECK'],
-  IDENTIFICATION: ['MICname', 'MICman', 'MICser', 'MICpow'],
-  CALIBRATION: ['CALfac', 'CALgps', 'CALper', 'CALdate', 'CALtemp', 'CALhum', 'CALmbar', 'CALfreq',
-                'CALspl', 'CALpow', 'MICmV'],
-  CAPSULE: ['CAPname', 'CAPman', 'CAPser', 'CAPmV'],
-  TYPE: ['CAPdir', 'CAPpol', 'CAPtype'],
-  CLASSIFICATION: ['MICCAPclass'],
-};
+// The page's modules (web/src/*.js but the worker) joined into one classic
+// script, each in its own scope: a page opened from file:// cannot load
+// modules. Only what the modules use is understood: `import {a, b as c}
+// from './x.js';` and `export` before a function, class or const; anything
+// else that imports or exports stops the build.
+function bundle(entry) {
+  const done = new Map(); // module file -> its variable, in the order they run
+  const chunks = [];
+  const visit = (file, from) => {
+    if (done.has(file)) {
+      if (done.get(file) === null) throw new Error(`modules import each other: ${from} and ${file}`);
+      return done.get(file);
+    }
+    done.set(file, null);
+    const exported = [];
+    let body = fs.readFileSync(path.join(src, file), 'utf8');
+    body = body.replace(/^import\s*\{([^}]*)\}\s*from\s*'\.\/([\w-]+\.js)';$/gm, (whole, names, dep) => {
+      const bindings = names.split(',').map((n) => n.trim()).filter(Boolean)
+        .map((n) => n.replace(/^([\w$]+)\s+as\s+([\w$]+)$/, '$1: $2'));
+      return `const {${bindings.join(', ')}} = ${visit(dep, file)};`;
+    });
+    body = body.replace(/^export\s+((?:async\s+)?function\*?|class|const)\s+([\w$]+)/gm, (whole, kind, name) => {
+      exported.push(name);
+      return `${kind} ${name}`;
+    });
+    const stray = body.match(/^\s*(import|export)\b.*$/m);
+    if (stray) throw new Error(`${file}: cannot bundle "${stray[0].trim()}"`);
+    const name = 'module_' + file.replace(/\W/g, '_');
+    chunks.push(`// --- ${file}\nconst ${name} = (function () {\n${body}\nreturn {${exported.join(', ')}};\n})();\n`);
+    done.set(file, name);
+    return name;
+  };
+  visit(entry, 'the build');
+  return `(function () {\n'use strict';\n${chunks.join('\n')}})();\n`;
+}
 
-function identGroup(vocabulary, group) {
-  const rows = IDENT_GROUPS[group].map((name) => {
-    const f = vocabulary.identification.find((x) => x.name === name);
-    if (!f) throw new Error('the engine has no identification value ' + name);
+// One of the window's group boxes of identification values (by its name),
+// as the engine lists them.
+function identGroup(vocabulary, name, placed) {
+  const box = vocabulary.identificationGroups.find((g) => g.name === name);
+  if (!box) throw new Error('the engine has no identification group ' + name);
+  if (placed.has(name)) throw new Error('identification group ' + name + ' placed twice');
+  placed.add(name);
+  const rows = box.values.map((value) => {
+    const f = vocabulary.identification.find((x) => x.name === value);
+    if (!f) throw new Error('the engine has no identification value ' + value);
     const unit = f.unit ? ` <span class="unit">${escapeHtml(f.unit)}</span>` : '';
-    return `<div><dt id="cap-${name}">${escapeHtml(f.caption)}</dt>` +
-           `<dd><span id="${name}" aria-labelledby="cap-${name} ${name}">_</span>${unit}</dd></div>`;
+    return `<div><dt id="cap-${value}">${escapeHtml(f.caption)}</dt>` +
+           `<dd><span id="${value}" aria-labelledby="cap-${value} ${value}">_</span>${unit}</dd></div>`;
   });
-  return `<dl class="values">${rows.join('')}</dl>`;
+  return `<section class="box" aria-labelledby="${name}">\n  <h2 id="${name}">${escapeHtml(box.caption)}</h2>\n` +
+         `  <dl class="values">${rows.join('')}</dl>\n</section>`;
 }
 
 function formats(vocabulary) {
@@ -78,9 +110,7 @@ function group(vocabulary, id, caption, cls) {
 async function main() {
   const a = args();
   const vocabulary = await vocabularyOf(a.engine);
-  const placed = Object.values(IDENT_GROUPS).flat();
-  const missing = vocabulary.identification.filter((f) => !placed.includes(f.name));
-  if (missing.length) throw new Error('not placed on the page: ' + missing.map((f) => f.name).join(', '));
+  const placed = new Set();
 
   const read = (file) => fs.readFileSync(file, 'utf8');
   const uplot = path.join(a.modules, 'uplot', 'dist');
@@ -92,10 +122,10 @@ async function main() {
     VOCABULARY: JSON.stringify(vocabulary).replace(/</g, '\\u003c'),
     WORKER: scriptText(read(a.engine) + '\n' + read(path.join(src, 'worker.js')), 'the worker'),
     UPLOT_JS: scriptText(read(path.join(uplot, 'uPlot.iife.min.js')), 'uPlot'),
-    PAGE_JS: scriptText(read(path.join(src, 'page.js')), 'page.js'),
+    PAGE_JS: scriptText(bundle('main.js'), 'the page\'s script'),
   };
   const html = read(path.join(src, 'index.html')).replace(/\{\{([A-Z_]+)(?::([^}]*))?\}\}/g, (whole, key, rest) => {
-    if (key === 'IDENT') return identGroup(vocabulary, rest);
+    if (key === 'IDENT') return identGroup(vocabulary, rest, placed);
     if (key === 'GROUP') {
       const [id, caption, cls] = rest.split(':');
       return group(vocabulary, id, caption, cls);
@@ -103,6 +133,8 @@ async function main() {
     if (!(key in parts)) throw new Error('unknown placeholder ' + whole);
     return parts[key];
   });
+  const missing = vocabulary.identificationGroups.filter((g) => !placed.has(g.name));
+  if (missing.length) throw new Error('not placed on the page: ' + missing.map((g) => g.name).join(', '));
   fs.mkdirSync(a.out, {recursive: true});
   fs.writeFileSync(path.join(a.out, 'index.html'), html);
   console.log(`${path.join(a.out, "index.html")}: ${Buffer.byteLength(html)} bytes`);
