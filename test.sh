@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages, then builds and runs every test:
+# Installs the missing Debian packages (both parts of tools/packages.txt),
+# then builds and runs every test:
 #   dev    the whole suite (engine, command line, window, install, fuzz replay)
 #   asan   the same again under AddressSanitizer and UndefinedBehaviorSanitizer,
 #          with the strict warnings (conversion, sign, shadowing) as errors
@@ -8,7 +9,7 @@
 #          and the web page with its tests in headless Chromium and Firefox
 source "$(dirname "$0")/tools/setup.sh"
 
-install_packages
+install_packages all
 for preset in dev asan clang web; do
   build_preset "$preset"
   test_preset "$preset"
