@@ -7,10 +7,12 @@
 #   clang  the engine, the command line and their tests built with clang++
 #   web    the engine and the command line as WebAssembly, their tests under node,
 #          and the web page with its tests in headless Chromium and Firefox
+#   windows  the engine and the command line for Windows (mingw-w64, static),
+#          their tests under wine
 source "$(dirname "$0")/tools/setup.sh"
 
 install_packages all
-for preset in dev asan clang web; do
+for preset in dev asan clang web windows; do
   build_preset "$preset"
   test_preset "$preset"
 done

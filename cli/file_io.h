@@ -2,7 +2,8 @@
 // The command line's own input and output paths. A run converts one file in
 // a few milliseconds, and most of that is the kernel handing the process
 // fresh memory pages, so these read and write in as few steps and touch as
-// few new pages as they can. Non-POSIX builds use the standard library.
+// few new pages as they can. One implementation per system:
+// file_io_posix.cpp, file_io_windows.cpp.
 #include <cstddef>
 #include <filesystem>
 #include <string>

@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/arguments.h"
 #include "cli/file_io.h"
 #include "cli/picture.h"
 #include "cli/result_report.h"
@@ -19,6 +21,7 @@
 #include "convert/atomic_file.h"
 #include "convert/converter.h"
 #include "convert/result_check.h"
+#include "convert/utf8_path.h"
 #include "xcf/checksum.h"
 #include "xcf/error.h"
 #include "xcf/identification.h"
@@ -83,8 +86,8 @@ int convertOne(const Options& options, const std::string& file) {
             // Straight into the temporary file, piece by piece; it is opened
             // with the first piece, so a bad row in a small file is reported
             // before any trouble with the destination. A failure drops it.
-            const std::filesystem::path dest =
-                options.output ? *options.output : outputPathInDir(*options.outputDir, file);
+            const std::filesystem::path dest = pathFromUtf8(
+                options.output ? *options.output : outputPathInDir(*options.outputDir, file));
             std::optional<AtomicFile> out;
             const auto open = [&] {
                 out.emplace(dest);
@@ -113,8 +116,9 @@ int convertOne(const Options& options, const std::string& file) {
             convert(lines, options.conversion, conversion);
             if (!checked(conversion.output)) return kFailed; // nothing written, no picture
             if (options.output || options.outputDir)
-                writeFileAtomically(options.output ? *options.output
-                                                   : outputPathInDir(*options.outputDir, file),
+                writeFileAtomically(pathFromUtf8(options.output
+                                                     ? *options.output
+                                                     : outputPathInDir(*options.outputDir, file)),
                                     conversion.output);
             else
                 writeOut(conversion.output);
@@ -177,8 +181,10 @@ int infoOne(const std::string& file, bool first) {
 } // namespace
 
 int main(int argc, char** argv) {
-    rememberProgramPath(argv[0]);
-    const ParseResult parsed = parseArgs(argc, argv);
+    const std::vector<std::string> args = programArguments(argc, argv);
+    if (!args.empty()) rememberProgramPath(args[0].c_str());
+    const ParseResult parsed =
+        parseArgs(std::vector<std::string_view>(args.begin() + (args.empty() ? 0 : 1), args.end()));
     if (!parsed.ok()) {
         writeErr(std::string(kProgram) + ": " + parsed.error + "\nTry '" + std::string(kProgram) +
                  " --help'.\n");

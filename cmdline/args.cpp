@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "convert/formats.h"
+#include "convert/utf8_path.h"
 #include "convert/vocabulary.h"
 
 namespace vxcf::cli {
@@ -60,11 +61,11 @@ bool endsWithIgnoreCase(std::string_view text, std::string_view end) {
     return text.size() > end.size() && equalsIgnoreCase(text.substr(text.size() - end.size()), end);
 }
 
-// DIR/<input file name without a final ".xcf"><extension>
+// DIR/<input file name without a final ".xcf"><extension>; names in UTF-8.
 std::string pathInDir(std::string_view dir, std::string_view input, std::string_view extension) {
-    std::string name = std::filesystem::path(input).filename().string();
+    std::string name = utf8Text(pathFromUtf8(input).filename());
     if (endsWithIgnoreCase(name, ".xcf")) name.resize(name.size() - 4);
-    return (std::filesystem::path(dir) / (name + std::string(extension))).string();
+    return utf8Text(pathFromUtf8(dir) / pathFromUtf8(name + std::string(extension)));
 }
 
 // The word that stands for `item` in `group`.

@@ -6,10 +6,8 @@
 #include <string>
 #include <system_error>
 
-#if defined(__unix__)
-#include <unistd.h>
-#endif
-
+#include "convert/atomic_file_platform.h"
+#include "convert/utf8_path.h"
 #include "xcf/error.h"
 
 namespace vxcf {
@@ -17,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void fail(const fs::path& path, int err) {
-    throw Error("Unable to write file \"" + path.string() +
+    throw Error("Unable to write file \"" + utf8Text(path) +
                 "\": " + std::generic_category().message(err));
 }
 
@@ -25,8 +23,10 @@ namespace {
 fs::path temporaryBeside(const fs::path& target, unsigned attempt) {
     static std::atomic<unsigned> counter{0};
     auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(stamp) + "-" +
-                       std::to_string(counter++) + "-" + std::to_string(attempt);
+    fs::path name = ".";
+    name += target.filename();
+    name += ".tmp-" + std::to_string(stamp) + "-" + std::to_string(counter++) + "-" +
+            std::to_string(attempt);
     return target.parent_path() / name;
 }
 
@@ -42,15 +42,17 @@ AtomicFile::AtomicFile(const fs::path& path) : path_(path) {
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         // Renaming over /dev/null would put a plain file in its place.
         inPlace_ = true;
-        file_ = std::fopen(target_.c_str(), "wb");
-        if (!file_) fail(path, errno);
+        int err = 0;
+        file_ = detail::openInPlace(target_, err);
+        if (!file_) fail(path, err);
         return;
     }
 
     for (unsigned attempt = 0; !file_ && attempt < 100; ++attempt) {
         temp_ = temporaryBeside(target_, attempt);
-        file_ = std::fopen(temp_.c_str(), "wbx"); // exclusive: never reuse a file that exists
-        if (!file_ && errno != EEXIST) fail(path, errno);
+        int err = 0;
+        file_ = detail::createNewFile(temp_, err);
+        if (!file_ && err != EEXIST) fail(path, err);
     }
     if (!file_) fail(path, EEXIST);
 }
@@ -77,9 +79,7 @@ void AtomicFile::write(std::string_view bytes) {
 
 void AtomicFile::commit() {
     if (std::fflush(file_) != 0) discard(errno ? errno : EIO);
-#if defined(__unix__)
-    if (::fsync(::fileno(file_)) != 0 && errno != EINVAL) discard(errno);
-#endif
+    if (const int err = detail::syncFile(file_)) discard(err);
     const int closed = std::fclose(file_);
     file_ = nullptr;
     std::error_code ec;
@@ -92,11 +92,9 @@ void AtomicFile::commit() {
     // An existing file keeps its permissions.
     if (auto status = fs::status(target_, ec); !ec && fs::exists(status))
         fs::permissions(temp_, status.permissions(), ec);
-    fs::rename(temp_, target_, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp_, ignored);
-        fail(path_, ec.value());
+    if (const int err = detail::replaceFile(temp_, target_)) {
+        fs::remove(temp_, ec);
+        fail(path_, err);
     }
 }
 

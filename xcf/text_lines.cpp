@@ -146,7 +146,8 @@ TextLines TextLines::fromFile(const std::filesystem::path& path) {
     };
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return fail(EISDIR);
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.string().c_str(), "rb"),
+                                               &std::fclose);
     if (!file) return fail(errno);
     // Read in one piece where the size is known, then whatever follows.
     std::string bytes;

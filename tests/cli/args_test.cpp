@@ -1,6 +1,7 @@
 // The argument parser of vorlantxcf-cli, case by case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -13,6 +14,14 @@ namespace {
 
 using namespace vxcf;
 using namespace vxcf::cli;
+
+// A path written with '/' as this system joins it: Windows puts '\\'.
+std::string native(std::string path) {
+#ifdef _WIN32
+    std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+    return path;
+}
 
 // One line that names every parsed choice, so a table row can state them all
 // (the prefix only when it is not the default).
@@ -157,8 +166,9 @@ const Bad kBad[] = {
     {{"-o", "x.txt", "-O", "dir", "a.xcf"}, "-o and -O cannot be used together"},
     {{"-o", "x.txt", "a.xcf", "b.xcf"}, "-o takes one input file; use -O DIR for several"},
     {{"--info", "-o", "x.txt", "a.xcf"}, "--info writes no file: it takes no -o or -O"},
-    {{"-O", "dir", "x/a.xcf", "y/a.XCF"}, "two inputs would both be written to dir/a.txt"},
-    {{"-O", "dir", "a.xcf", "a.xcf"}, "two inputs would both be written to dir/a.txt"},
+    {{"-O", "dir", "x/a.xcf", "y/a.XCF"},
+     "two inputs would both be written to " + native("dir/a.txt")},
+    {{"-O", "dir", "a.xcf", "a.xcf"}, "two inputs would both be written to " + native("dir/a.txt")},
     {{"--plot", "r.jpg", "a.xcf"},
      "--plot needs a picture file ending in .png or .svg, not 'r.jpg'"},
     {{"--plot", ".png", "a.xcf"}, "--plot needs a picture file ending in .png or .svg, not '.png'"},
@@ -188,11 +198,11 @@ TEST(CliArgs, FormatNamesMapToExactNames) {
 }
 
 TEST(CliArgs, OutputPathInDir) {
-    EXPECT_EQ(outputPathInDir("out", "samples/example.xcf"), "out/example.txt");
+    EXPECT_EQ(outputPathInDir("out", "samples/example.xcf"), native("out/example.txt"));
     EXPECT_EQ(outputPathInDir("out/", "MIC_B.XCF"), "out/MIC_B.txt");
-    EXPECT_EQ(outputPathInDir("out", "data.cal"), "out/data.cal.txt");
-    EXPECT_EQ(outputPathInDir("out", "a.xcf.xcf"), "out/a.xcf.txt");
-    EXPECT_EQ(outputPathInDir("out", ".xcf"), "out/.xcf.txt");
+    EXPECT_EQ(outputPathInDir("out", "data.cal"), native("out/data.cal.txt"));
+    EXPECT_EQ(outputPathInDir("out", "a.xcf.xcf"), native("out/a.xcf.txt"));
+    EXPECT_EQ(outputPathInDir("out", ".xcf"), native("out/.xcf.txt"));
 }
 
 // The picture's path: the --plot argument itself, or with -O one beside
@@ -213,7 +223,8 @@ TEST(CliArgs, PlotPaths) {
     for (const Case& c : cases) {
         const ParseResult r = parseArgs(c.args);
         ASSERT_TRUE(r.ok()) << joined(c.args) << r.error;
-        EXPECT_EQ(plotPathFor(r.options, c.input), c.expected) << joined(c.args);
+        const std::string expected = c.args.front() == "-O" ? native(c.expected) : c.expected;
+        EXPECT_EQ(plotPathFor(r.options, c.input), expected) << joined(c.args);
     }
 }
 

@@ -1,6 +1,7 @@
 # A file whose output spans many 64 KiB pieces: -o (written piece by piece)
 # and standard output (written at once) must give the same bytes, for layouts
-# that shorten, keep and lengthen the rows.
+# that shorten, keep and lengthen the rows. The program runs through EMULATOR
+# when one is given (wine for a Windows build).
 execute_process(COMMAND ${PYTHON} ${SCRIPT} --lines 20000 -o ${WORK}/large.xcf RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "make_sample.py failed: ${rc}")
@@ -12,9 +13,9 @@ foreach(args
     "--micinfo --phase zero --delimiter space")
   separate_arguments(argv UNIX_COMMAND "${args}")
   math(EXPR n "${n} + 1")
-  execute_process(COMMAND ${CLI} ${argv} ${WORK}/large.xcf OUTPUT_FILE ${WORK}/stdout${n}.txt
+  execute_process(COMMAND ${EMULATOR} ${CLI} ${argv} ${WORK}/large.xcf OUTPUT_FILE ${WORK}/stdout${n}.txt
                   RESULT_VARIABLE rc1)
-  execute_process(COMMAND ${CLI} ${argv} -o ${WORK}/file${n}.txt ${WORK}/large.xcf RESULT_VARIABLE rc2)
+  execute_process(COMMAND ${EMULATOR} ${CLI} ${argv} -o ${WORK}/file${n}.txt ${WORK}/large.xcf RESULT_VARIABLE rc2)
   if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0)
     message(FATAL_ERROR "${args}: exit status ${rc1} to standard output, ${rc2} with -o")
   endif()

@@ -1,3 +1,5 @@
+// The command line's input and output on POSIX systems: the input mapped
+// (or read in one call), standard output written with write(2).
 #include "cli/file_io.h"
 
 #include <algorithm>
@@ -8,18 +10,16 @@
 #include <memory>
 #include <optional>
 
-#if defined(__unix__) || defined(__APPLE__)
-#define VXCF_POSIX_IO 1
-// Emscripten's mmap copies the file into memory anyway, with no zeros
-// promised after it.
-#ifndef __EMSCRIPTEN__
-#define VXCF_MAP_INPUT 1
-#endif
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// Emscripten's mmap copies the file into memory anyway, with no zeros
+// promised after it.
+#ifndef __EMSCRIPTEN__
+#define VXCF_MAP_INPUT 1
 #endif
 
 #include "xcf/error.h"
@@ -41,7 +41,6 @@ void prepareBuffer(std::string& buffer, std::size_t capacity, std::size_t touch)
 #endif
 }
 
-#if VXCF_POSIX_IO
 namespace {
 
 // Reads the whole of an open regular file into one buffer sized from its
@@ -140,11 +139,9 @@ std::optional<TextLines> mapLines(int fd, const struct stat& st, std::string_vie
 #endif
 
 } // namespace
-#endif
 
 TextLines readLines(const std::string& file, std::size_t& length) {
     length = 0;
-#if VXCF_POSIX_IO
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         struct stat st;
@@ -168,7 +165,6 @@ TextLines readLines(const std::string& file, std::size_t& length) {
     }
     // Anything else (a folder, a device, an error) goes the portable way,
     // which reads what can be read and words the failure.
-#endif
     return TextLines::fromFile(file);
 }
 
@@ -181,7 +177,6 @@ void notePartialOutput(const std::filesystem::path& path) {
 }
 
 void writeOut(std::string_view bytes) {
-#if VXCF_POSIX_IO
     std::fflush(stdout); // nothing is buffered there, but keep the order if it ever is
     while (!bytes.empty()) {
         const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -191,11 +186,6 @@ void writeOut(std::string_view bytes) {
                         std::strerror(n < 0 ? errno : EIO));
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-#else
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-        std::fflush(stdout) != 0)
-        throw Error(std::string("cannot write to standard output: ") + std::strerror(errno));
-#endif
 }
 
 } // namespace vxcf::cli

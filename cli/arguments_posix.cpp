@@ -1,0 +1,11 @@
+// POSIX: the words are bytes as the shell passed them, and standard output
+// passes bytes unchanged already.
+#include "cli/arguments.h"
+
+namespace vxcf::cli {
+
+std::vector<std::string> programArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+} // namespace vxcf::cli
