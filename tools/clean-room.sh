@@ -11,8 +11,9 @@
 # tools/release.sh, which reuses the builds of the two scripts.
 #
 # The Windows archive is unpacked and its vorlantxcf-cli.exe converts the
-# sample under wine in that same root, where ./test.sh has installed wine:
-# a second root would have to install wine again for nothing.
+# sample under wine in that same root, where ./test.sh has installed wine and
+# its windows build has made a wine prefix: a second root would install wine
+# and make a prefix again for nothing.
 # The .deb is tested in a second bare root, as a user would: apt-get install
 # ./vorlantxcf_<version>_amd64.deb, the installed vorlantxcf-cli converts the
 # sample byte for byte as samples/example-arta.txt and draws a --plot
@@ -272,8 +273,14 @@ set -e
 rm -rf /tmp/win && mkdir /tmp/win && cd /tmp/win
 unzip -q /src/dist/vorlantxcf-*-windows-x64.zip
 cp /src/samples/example.xcf .
-export WINEPREFIX=/tmp/wine-prefix WINEDEBUG=-all
-wine=wine; command -v wine >/dev/null || wine=wine64
+# The prefix that the windows build of ./test.sh made (build/windows/wine-run)
+# saves the minute a new one takes; a plain wine otherwise.
+if [ -x /src/build/windows/wine-run ]; then
+  wine=/src/build/windows/wine-run
+else
+  export WINEPREFIX=/tmp/wine-prefix WINEDEBUG=-all
+  wine=wine
+fi
 "$wine" ./vorlantxcf-cli.exe -f Arta -o example-arta.txt example.xcf
 cmp example-arta.txt /src/samples/example-arta.txt
 echo "WINE: vorlantxcf-cli.exe converted the sample byte for byte"
@@ -323,7 +330,7 @@ for page in vorlantxcf vorlantxcf-cli vorlantxcf-plot; do
 done
 step 'the man pages of the three programs'
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -q vorlantxcf > apt.log 2>&1 || { cat apt.log; fail 'apt-get purge failed'; }
-left=\$(while read -r f; do [ -e \"\$f\" ] && [ ! -d \"\$f\" ] && echo \"\$f\"; done < files.list)
+left=\$(while read -r f; do if [ -e \"\$f\" ] && [ ! -d \"\$f\" ]; then echo \"\$f\"; fi; done < files.list)
 [ -z \"\$left\" ] || fail \"files left after the purge: \$left\"
 for d in /usr/share/doc/vorlantxcf /usr/share/vorlantxcf; do [ ! -e \$d ] || fail \"\$d left after the purge\"; done
 step 'purged, none of its files left'
