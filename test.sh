@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages, then builds and runs every test:
+# Installs the missing Debian packages (both parts of tools/packages.txt),
+# then builds and runs every test:
 #   dev    the whole suite (engine, command line, window, install, fuzz replay)
 #   asan   the same again under AddressSanitizer and UndefinedBehaviorSanitizer,
 #          with the strict warnings (conversion, sign, shadowing) as errors
@@ -13,7 +14,7 @@
 #          their tests under wine
 source "$(dirname "$0")/tools/setup.sh"
 
-install_packages
+install_packages all
 for preset in dev asan clang web windows cross-aarch64 cross-s390x; do
   build_preset "$preset"
   test_preset "$preset"

@@ -367,17 +367,27 @@ std::string formatList() {
     return text;
 }
 
+// "-f, --format NAME", "--phase add|remove|zero": how an option is written.
+std::string usageOf(const OptionDef& def) {
+    std::string usage = def.shortName ? std::string("-") + def.shortName + ", " : "";
+    usage += "--" + std::string(def.longName);
+    if (!def.valueName.empty())
+        usage += " " + std::string(def.valueName);
+    else if (def.words)
+        usage += " " + joinedWords(*def.words, "|");
+    return usage;
+}
+
+// What --help and the man page say of an option; --format lists the layouts first.
+std::string helpOf(const OptionDef& def) {
+    return def.formats ? formatList() + "; " + std::string(def.help) : std::string(def.help);
+}
+
 std::string makeHelpText() {
     std::string text = std::string(kProgram) + " [options] FILE.xcf [FILE.xcf ...]\n";
     for (const OptionDef& def : kOptions) {
-        std::string usage = def.shortName ? std::string("  -") + def.shortName + ", " : "      ";
-        usage += "--" + std::string(def.longName);
-        if (!def.valueName.empty()) usage += " " + std::string(def.valueName);
-        std::string help(def.help);
-        if (def.formats)
-            help = formatList() + "; " + help;
-        else if (def.words)
-            usage += " " + joinedWords(*def.words, "|");
+        const std::string usage = (def.shortName ? "  " : "      ") + usageOf(def);
+        const std::string help = helpOf(def);
         if (usage.size() + 1 >= kHelpColumn) {
             text += usage + "\n";
             appendWrapped(text, help, kHelpColumn, 0);
@@ -404,6 +414,57 @@ std::string makeHelpText() {
 const std::string& helpText() {
     static const std::string text = makeHelpText();
     return text;
+}
+
+namespace {
+
+// Text as roff prints it: backslashes and minus signs escaped, and no line
+// that starts with a control character.
+std::string roff(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\')
+            out += "\\e";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
+    }
+    return (!out.empty() && (out[0] == '.' || out[0] == '\'')) ? "\\&" + out : out;
+}
+
+} // namespace
+
+std::string manPage() {
+    const std::string program = roff(kProgram);
+    std::string page = ".TH " + roff("VORLANTXCF-CLI") + " 1 \"\" \"VorlantXCF " +
+                       std::string(kVersion) + "\" \"User Commands\"\n";
+    page += ".SH NAME\n" + program +
+            " \\- convert microphone calibration files (XCF) into the layouts of measurement "
+            "programs\n";
+    page += ".SH SYNOPSIS\n.B " + program + "\n[\\fIoptions\\fR] \\fIFILE.xcf\\fR ...\n";
+    page += ".SH DESCRIPTION\n" + program +
+            " verifies the checksum of each XCF file, corrects its magnitudes for the chosen "
+            "sound field, windscreen and phantom-power load, and writes it in one of six layouts, "
+            "byte for byte as the window vorlantxcf(1) does. Without \\fB\\-o\\fR or "
+            "\\fB\\-O\\fR the result goes to standard output (UTF\\-8, CR LF line ends).\n";
+    page += ".SH OPTIONS\n";
+    for (const OptionDef& def : kOptions) {
+        page += ".TP\n.B " + roff(usageOf(def)) + "\n" + roff(helpOf(def)) + "\n";
+    }
+    page += ".SH PHANTOM-POWER ITEMS\n";
+    for (const OptionItem& item : kPhantomItems)
+        page += ".TP\n.B " + roff(item.word) + "\n" + roff(item.caption) + "\n";
+    page += ".SH EXIT STATUS\n"
+            ".TP\n.B 0\nevery file converted (or shown)\n"
+            ".TP\n.B 1\na file could not be read, converted or written (or was warned about, "
+            "with \\fB\\-\\-strict\\fR)\n"
+            ".TP\n.B 2\nusage error\n"
+            ".TP\n.B 3\nchecksum mismatch\n"
+            ".PP\nWith several inputs the highest status. Warnings about the result go to "
+            "standard error as \\(lqFILE: warning: ...\\(rq and leave the status as it is.\n";
+    page += ".SH SEE ALSO\n.BR vorlantxcf (1),\n.BR vorlantxcf\\-plot (1)\n";
+    return page;
 }
 
 std::optional<std::string_view> canonicalFormatName(std::string_view name) {

@@ -67,7 +67,11 @@ std::vector<std::string> conversionArgs(const ConversionOptions& conversion);
 ParseResult parseConversionText(std::string_view text);
 
 inline constexpr std::string_view kProgram = "vorlantxcf-cli";
-inline constexpr std::string_view kVersion = "0.98";
+// The project version of CMakeLists.txt, handed in by the build.
+inline constexpr std::string_view kVersion = VXCF_VERSION;
 const std::string& helpText(); // the text of --help, within 80 columns
+// The man page vorlantxcf-cli(1) in roff: every option of --help, from the
+// same table and with the same texts, and the exit statuses.
+std::string manPage();
 
 } // namespace vxcf::cli

@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Proves that ./test.sh and ./run.sh need nothing a bare Debian 12 lacks.
+# Proves that ./test.sh, ./run.sh and tools/release.sh need nothing a bare
+# Debian 12 lacks, and that what the release builds installs and runs there.
 #
 # It makes a fresh Debian 12 root with debootstrap (variant minbase, mirror
 # and apt settings taken from this machine's apt sources), puts a clean clone
 # of HEAD inside and there, chrooted in private mount and PID namespaces with
 # an empty environment and no standard input, runs ./test.sh, then ./run.sh
-# under QT_QPA_PLATFORM=offscreen for 15 s. The window run passes when the
-# window is still up at the end and nothing it printed is an error.
+# under QT_QPA_PLATFORM=offscreen for 15 s (the window run passes when the
+# window is still up at the end and nothing it printed is an error), then
+# tools/release.sh, which reuses the builds of the two scripts.
+#
+# The Windows archive is unpacked and its vorlantxcf-cli.exe converts the
+# sample under wine in that same root, where ./test.sh has installed wine and
+# its windows build has made a wine prefix: a second root would install wine
+# and make a prefix again for nothing.
+# The .deb is tested in a second bare root, as a user would: apt-get install
+# ./vorlantxcf_<version>_amd64.deb, the installed vorlantxcf-cli converts the
+# sample byte for byte as samples/example-arta.txt and draws a --plot
+# picture, the installed window runs offscreen for 15 s, the man pages are
+# there, and after apt-get purge none of the package's files is left.
 #
 # Only the bare root is cached between runs, as a tarball under
 # /var/cache/vorlantxcf-clean-room; nothing the project installs is kept.
-# Every mount and folder is removed on any exit.
+# Every mount and folder is removed on any exit. Each phase prints its time;
+# the last line is the verdict.
 #
 # Usage (as root): tools/clean-room.sh [--refresh-root]
 #   --refresh-root   make the bare root anew instead of taking the cached one
@@ -25,7 +38,7 @@ refresh=false
 for arg in "$@"; do
   case "$arg" in
     --refresh-root) refresh=true ;;
-    -h|--help) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,31p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "clean-room: unknown argument $arg (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -106,28 +119,32 @@ else
   tar -C "$work/bare" -cf "$tarball.tmp" . && mv "$tarball.tmp" "$tarball"
   rm -rf --one-file-system "$work/bare"
 fi
-mkdir -p "$root"
-tar -C "$root" -xf "$tarball"
-
-# This machine's apt sources and settings, its name resolution, and the usual
-# container rule that package installs start no services.
-rm -f "$root/etc/apt/sources.list" "$root/etc/apt/sources.list.d/"*
-for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] && cp "$f" "$root${f}"
-done
-for f in /etc/apt/apt.conf /etc/apt/apt.conf.d/*; do
-  [ -f "$f" ] && grep -q 'Acquire::' "$f" && cp "$f" "$root${f}"
-done
-cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-# Likewise this machine's own trust anchors and npm settings (a proxy's CA, a
-# registry mirror): they belong to the machine's network, not to the project.
-if [ -d /usr/local/share/ca-certificates ]; then
-  mkdir -p "$root/usr/local/share/ca-certificates"
-  cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
-fi
-[ -f /root/.npmrc ] && cp /root/.npmrc "$root/root/.npmrc"
-printf '#!/bin/sh\nexit 101\n' > "$root/usr/sbin/policy-rc.d"
-chmod 755 "$root/usr/sbin/policy-rc.d"
+# prepare_root DIR: a bare root from the tarball, with this machine's apt
+# sources and settings, its name resolution, and the usual container rule
+# that package installs start no services.
+prepare_root() {
+  local dir="$1" f
+  mkdir -p "$dir"
+  tar -C "$dir" -xf "$tarball"
+  rm -f "$dir/etc/apt/sources.list" "$dir/etc/apt/sources.list.d/"*
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && cp "$f" "$dir${f}"
+  done
+  for f in /etc/apt/apt.conf /etc/apt/apt.conf.d/*; do
+    [ -f "$f" ] && grep -q 'Acquire::' "$f" && cp "$f" "$dir${f}"
+  done
+  cp -L /etc/resolv.conf "$dir/etc/resolv.conf"
+  # This machine's own trust anchors and npm settings (a proxy's CA, a
+  # registry mirror): they belong to the machine's network, not to the project.
+  if [ -d /usr/local/share/ca-certificates ]; then
+    mkdir -p "$dir/usr/local/share/ca-certificates"
+    cp -r /usr/local/share/ca-certificates/. "$dir/usr/local/share/ca-certificates/"
+  fi
+  [ -f /root/.npmrc ] && cp /root/.npmrc "$dir/root/.npmrc"
+  printf '#!/bin/sh\nexit 101\n' > "$dir/usr/sbin/policy-rc.d"
+  chmod 755 "$dir/usr/sbin/policy-rc.d"
+}
+prepare_root "$root"
 
 # A clean clone of HEAD, as a user would get it.
 git clone -q --no-hardlinks "$repo" "$root/src"
@@ -195,6 +212,9 @@ print_times() {
   printf '\n[clean-room] times: root %d s' "$root_secs"
   if [ -n "$test_times" ]; then printf ', %s' "$test_times"; else printf ', ./test.sh %d s' "$test_secs"; fi
   [ -n "${window_secs:-}" ] && printf ', window %d s' "$window_secs"
+  [ -n "${release_secs:-}" ] && printf ', release.sh %d s' "$release_secs"
+  [ -n "${wine_secs:-}" ] && printf ', Windows zip under wine %d s' "$wine_secs"
+  [ -n "${install_secs:-}" ] && printf ', .deb in a second root %d s' "$install_secs"
   printf ' (whole check %d s)\n' "$((SECONDS - start_all))"
 }
 if [ "$test_status" -ne 0 ]; then
@@ -230,7 +250,95 @@ if [ -n \"\$errors\" ]; then echo 'WINDOW: the window printed errors:'; echo \"\
 echo 'WINDOW: up after ${window_seconds} s, no errors printed'
 " QT_QPA_PLATFORM=offscreen || window_status=$?
 window_secs=$((SECONDS - t))
-print_times
+[ "$window_status" -eq 0 ] || print_times
 [ "$window_status" -eq 0 ] || verdict_fail "the window did not run cleanly from ./run.sh ($(grep '^WINDOW:' "$work/window.log" | tail -n 1))"
 
-printf '\nclean-room: PASS: ./test.sh and ./run.sh on a bare Debian 12 root, HEAD %s, %d s\n' "${head:0:12}" "$((SECONDS - start_all))"
+# --- Phase: the release (tools/release.sh) ---------------------------------
+say "tools/release.sh in the same root (the builds of ./test.sh and ./run.sh reused)"
+t=$SECONDS
+release_status=0
+run_logged "$work/release.log" 'cd /src && tools/release.sh' || release_status=$?
+release_secs=$((SECONDS - t))
+if [ "$release_status" -ne 0 ]; then
+  print_times
+  verdict_fail "tools/release.sh ended with status $release_status ($(grep '^release: FAIL' "$work/release.log" | tail -n 1))"
+fi
+
+# --- Phase: the Windows archive under wine, in the same root ----------------
+say "the Windows zip: vorlantxcf-cli.exe under wine on the sample"
+t=$SECONDS
+wine_status=0
+run_logged "$work/wine.log" '
+set -e
+rm -rf /tmp/win && mkdir /tmp/win && cd /tmp/win
+unzip -q /src/dist/vorlantxcf-*-windows-x64.zip
+cp /src/samples/example.xcf .
+# The prefix that the windows build of ./test.sh made (build/windows/wine-run)
+# saves the minute a new one takes; a plain wine otherwise.
+if [ -x /src/build/windows/wine-run ]; then
+  wine=/src/build/windows/wine-run
+else
+  export WINEPREFIX=/tmp/wine-prefix WINEDEBUG=-all
+  wine=wine
+fi
+"$wine" ./vorlantxcf-cli.exe -f Arta -o example-arta.txt example.xcf
+cmp example-arta.txt /src/samples/example-arta.txt
+echo "WINE: vorlantxcf-cli.exe converted the sample byte for byte"
+' || wine_status=$?
+wine_secs=$((SECONDS - t))
+if [ "$wine_status" -ne 0 ]; then
+  print_times
+  verdict_fail "the Windows vorlantxcf-cli.exe did not convert the sample exactly under wine (status $wine_status)"
+fi
+
+# --- Phase: the .deb in a second bare root ----------------------------------
+say "the .deb in a second bare Debian 12 root"
+t=$SECONDS
+deb=$(cd "$root/src/dist" && ls vorlantxcf_*_amd64.deb)
+first_root=$root
+root="$work/root2"
+prepare_root "$root"
+mkdir -p "$root/tmp/release"
+cp "$first_root/src/dist/$deb" "$first_root/src/samples/example.xcf" \
+  "$first_root/src/samples/example-arta.txt" "$root/tmp/release/"
+chmod -R a+rX "$root/tmp/release"
+install_status=0
+run_logged "$work/install.log" "
+set -e
+cd /tmp/release
+step_start=\$SECONDS
+step() { printf '[install] %s (%d s)\n' \"\$1\" \$((SECONDS - step_start)); step_start=\$SECONDS; }
+fail() { echo \"INSTALL: \$*\"; exit 1; }
+apt-get update -q > apt.log 2>&1 || { cat apt.log; fail 'apt-get update failed'; }
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./$deb > apt.log 2>&1 || { cat apt.log; fail 'apt-get install ./$deb failed'; }
+step 'installed with apt-get install ./$deb'
+dpkg-query -L vorlantxcf > files.list
+vorlantxcf-cli -f Arta example.xcf > arta.txt
+cmp arta.txt example-arta.txt || fail 'the installed vorlantxcf-cli did not write the golden file'
+vorlantxcf-cli -f Arta -o plotted.txt --plot plot.png example.xcf
+[ \"\$(head -c 8 plot.png | od -An -tx1 | tr -d ' \n')\" = 89504e470d0a1a0a ] || fail 'no PNG picture from --plot'
+step 'vorlantxcf-cli: the sample byte for byte, a --plot picture'
+QT_QPA_PLATFORM=offscreen vorlantxcf example.xcf > window.log 2>&1 &
+pid=\$!
+sleep $window_seconds
+kill -0 \$pid 2>/dev/null || { cat window.log; fail 'the installed window was gone before ${window_seconds} s'; }
+kill \$pid; wait \$pid || true
+if grep -i -E 'error|fatal|critical|abort|segmentation|cannot|could not|failed' window.log; then fail 'the installed window printed errors'; fi
+step 'the installed window up offscreen for ${window_seconds} s'
+for page in vorlantxcf vorlantxcf-cli vorlantxcf-plot; do
+  zcat /usr/share/man/man1/\$page.1.gz | grep -q '^\.TH ' || fail \"no man page \$page(1)\"
+done
+step 'the man pages of the three programs'
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -q vorlantxcf > apt.log 2>&1 || { cat apt.log; fail 'apt-get purge failed'; }
+left=\$(while read -r f; do if [ -e \"\$f\" ] && [ ! -d \"\$f\" ]; then echo \"\$f\"; fi; done < files.list)
+[ -z \"\$left\" ] || fail \"files left after the purge: \$left\"
+for d in /usr/share/doc/vorlantxcf /usr/share/vorlantxcf; do [ ! -e \$d ] || fail \"\$d left after the purge\"; done
+step 'purged, none of its files left'
+echo 'INSTALL: installed, converted, drawn, shown and purged cleanly'
+" || install_status=$?
+root=$first_root
+install_secs=$((SECONDS - t))
+print_times
+[ "$install_status" -eq 0 ] || verdict_fail "the .deb in a second bare root: $(grep '^INSTALL:' "$work/install.log" | tail -n 1)"
+
+printf '\nclean-room: PASS: ./test.sh, ./run.sh, tools/release.sh, the Windows zip under wine and the .deb installed and purged on bare Debian 12 roots, HEAD %s, %d s\n' "${head:0:12}" "$((SECONDS - start_all))"

@@ -47,14 +47,22 @@ phase_times() {
 
 die() { printf '%s: %s\n' "${0##*/}" "$*" >&2; exit 1; }
 
-# The package names of tools/packages.txt, comments and blank lines left out,
-# and those marked unless-command=NAME where the command NAME exists.
+# package_list PART: the package names of tools/packages.txt, comments and
+# blank lines left out, and those marked unless-command=NAME where the command
+# NAME exists. PART "run" gives the [run] part alone (what the programs need),
+# "all" both parts (with the test, check and release tools of [test]).
 package_list() {
-  local line name cond
+  local part="${1:-all}" line name cond section=run
   while IFS= read -r line || [ -n "$line" ]; do
     line="${line%%#*}"
     read -r name cond _ <<< "$line" || true
     [ -n "$name" ] || continue
+    case "$name" in
+      \[run\]) section=run; continue ;;
+      \[test\]) section=test; continue ;;
+      \[*) die "tools/packages.txt: unknown part $name (the parts are [run] and [test])" ;;
+    esac
+    [ "$part" = all ] || [ "$section" = "$part" ] || continue
     case "$cond" in
       unless-command=*) command -v "${cond#unless-command=}" >/dev/null && continue ;;
     esac
@@ -62,16 +70,18 @@ package_list() {
   done < "$VXCF_ROOT/tools/packages.txt"
 }
 
+# install_packages PART: installs the missing packages of package_list PART.
 install_packages() {
+  local part="${1:-all}"
   phase "packages"
   command -v dpkg-query >/dev/null && command -v apt-get >/dev/null ||
     die "this needs a Debian 12 system (dpkg and apt-get were not found)"
   local p missing=()
   while IFS= read -r p; do
     [ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null || true)" = "ii " ] || missing+=("$p")
-  done < <(package_list)
+  done < <(package_list "$part")
   if [ ${#missing[@]} -eq 0 ]; then
-    echo "All packages of tools/packages.txt are installed."
+    echo "All packages of tools/packages.txt ($part) are installed."
     return 0
   fi
   echo "Missing Debian packages: ${missing[*]}"

@@ -304,4 +304,70 @@ TEST(CliArgs, HelpText) {
     }
 }
 
+using OptionList = std::vector<std::pair<std::string, std::string>>; // usage, text
+
+std::string squeezed(const std::string& text) {
+    std::istringstream words(text);
+    std::string out;
+    for (std::string w; words >> w;)
+        out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+// The option rows of --help: a line that starts with "  -" or "      --"
+// opens a row; the usage ends where two spaces begin the text, which may
+// run on over indented lines.
+OptionList helpOptions(const std::string& help) {
+    OptionList rows;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) {
+            if (!rows.empty()) break;
+            continue;
+        }
+        if (line.rfind("  -", 0) == 0 || line.rfind("      --", 0) == 0) {
+            const std::string row = line.substr(line.find('-'));
+            const auto gap = row.find("  ");
+            rows.emplace_back(row.substr(0, gap), gap == std::string::npos ? "" : row.substr(gap));
+        } else if (!rows.empty()) {
+            rows.back().second += " " + line;
+        }
+    }
+    for (auto& row : rows)
+        row.second = squeezed(row.second);
+    return rows;
+}
+
+// The rows under ".SH OPTIONS" of the man page, roff escapes undone.
+OptionList manOptions(const std::string& page) {
+    auto plain = [](std::string text) {
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{"\\-", "-"}, {"\\e", "\\"}, {"\\&", ""}})
+            for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at))
+                text.replace(at, from.size(), to);
+        return text;
+    };
+    OptionList rows;
+    std::istringstream lines(page.substr(page.find(".SH OPTIONS\n") + 12));
+    for (std::string line; std::getline(lines, line) && line.rfind(".SH", 0) != 0;) {
+        if (line == ".TP") continue;
+        if (line.rfind(".B ", 0) == 0)
+            rows.emplace_back(plain(line.substr(3)), "");
+        else if (!rows.empty())
+            rows.back().second = squeezed(rows.back().second + " " + plain(line));
+    }
+    return rows;
+}
+
+// The man page lists the options of --help, in order, with the same texts.
+TEST(CliArgs, ManPageHasTheOptionsOfHelp) {
+    const OptionList help = helpOptions(helpText());
+    ASSERT_GE(help.size(), 10u);
+    EXPECT_EQ(help.front().first, "-f, --format NAME");
+    EXPECT_EQ(manOptions(manPage()), help);
+    EXPECT_EQ(
+        manPage().rfind(".TH VORLANTXCF\\-CLI 1 \"\" \"VorlantXCF " + std::string(kVersion), 0),
+        0u);
+}
+
 } // namespace

@@ -226,8 +226,16 @@ TEST_F(Cli, InfoShowsValuesAndChecksumState) {
         << bad.out;
 }
 
+// The shipped sample in Arta, as the release check converts it with the
+// installed program on a bare system.
+TEST_F(Cli, SampleAsArtaMatchesItsGoldenFile) {
+    const Result arta = run({"-f", "Arta", kSample.string()});
+    EXPECT_EQ(arta.status, 0) << arta.err;
+    EXPECT_EQ(arta.out, readFile(kSample.parent_path() / "example-arta.txt"));
+}
+
 TEST_F(Cli, VersionAndHelp) {
-    EXPECT_EQ(run({"--version"}).out, "vorlantxcf-cli 0.98\n");
+    EXPECT_EQ(run({"--version"}).out, "vorlantxcf-cli " VXCF_VERSION "\n");
     const Result help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("vorlantxcf-cli [options] FILE.xcf [FILE.xcf ...]\n", 0), 0u);

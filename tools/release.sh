@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Builds every release artifact from the committed tree into dist/, checks
+# each, and only then writes dist/SHA256SUMS:
+#
+#   vorlantxcf_<version>_amd64.deb         the programs for Debian 12 (CPack DEB,
+#                                          preset programs), checked by lintian,
+#                                          desktop-file-validate, appstreamcli
+#   vorlantxcf-<version>-windows-x64.zip   vorlantxcf-cli.exe (preset windows),
+#                                          the page, README.txt, licence, notices
+#   vorlantxcf-<version>.html              the web page alone (preset web)
+#   vorlantxcf-<version>.tar.gz            the source: git archive of HEAD
+#
+# The version is the one of CMakeLists.txt's project() line. Presets that are
+# already built (as in the clean room after ./test.sh and ./run.sh) are only
+# brought up to date, not built again. Each step prints its time; the last
+# line is the verdict. It needs the packages of both parts of
+# tools/packages.txt (./test.sh installs them).
+#
+# Usage: tools/release.sh [--allow-dirty]
+#   --allow-dirty   build even though the work tree has uncommitted changes
+#                   (the source archive still holds HEAD alone)
+source "$(dirname "$0")/setup.sh"
+
+allow_dirty=false
+for arg in "$@"; do
+  case "$arg" in
+    --allow-dirty) allow_dirty=true ;;
+    -h | --help) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) die "unknown argument $arg (see --help)" ;;
+  esac
+done
+
+fail() { printf '\nrelease: FAIL: %s\n' "$*"; exit 1; }
+trap 'status=$?; printf "\nrelease: FAIL: this step failed (status %d): %s\n" "$status" "$BASH_COMMAND"; exit "$status"' ERR
+
+command -v git >/dev/null && git rev-parse --git-dir >/dev/null 2>&1 ||
+  fail "this needs a git clone of the project (the source archive is git archive of HEAD)"
+if [ -n "$(git status --porcelain --untracked-files=no)" ] && ! $allow_dirty; then
+  fail "the work tree has uncommitted changes; commit them, or pass --allow-dirty"
+fi
+version=$(sed -n 's/^project(VorlantXCF VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || fail "no version in the project() line of CMakeLists.txt"
+for tool in cpack dpkg-deb dpkg-shlibdeps fakeroot lintian desktop-file-validate appstreamcli zip unzip file sha256sum; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: install the [test] part of tools/packages.txt (./test.sh does)"
+done
+
+dist="$VXCF_ROOT/dist"
+deb="vorlantxcf_${version}_amd64.deb"
+zip="vorlantxcf-${version}-windows-x64.zip"
+html="vorlantxcf-${version}.html"
+src="vorlantxcf-${version}.tar.gz"
+rm -rf "$dist"
+mkdir -p "$dist"
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+printf 'release: VorlantXCF %s from %s into dist/\n' "$version" "$(git rev-parse --short HEAD)"
+
+# --- Builds -----------------------------------------------------------------
+build_preset programs
+phase "build (web page)"
+cmake --preset web
+cmake --build --preset web -j "$JOBS" --target vorlantxcf-web-site
+phase "build (windows)"
+cmake --list-presets 2>/dev/null | grep -q '"windows"' ||
+  fail "CMakePresets.json has no preset windows (the mingw-w64 build of vorlantxcf-cli.exe)"
+cmake --preset windows
+cmake --build --preset windows -j "$JOBS" --target vorlantxcf-cli
+exe=build/windows/cli/vorlantxcf-cli.exe
+[ -f "$exe" ] || fail "the windows preset did not make $exe"
+
+# --- The artifacts ----------------------------------------------------------
+phase "package (.deb)"
+(cd build/programs && fakeroot cpack -G DEB -B "$stage/cpack") > "$stage/cpack.log" 2>&1 ||
+  { cat "$stage/cpack.log"; fail "cpack did not make the .deb"; }
+mv "$stage/cpack/$deb" "$dist/$deb" || fail "cpack made no $deb: $(ls "$stage/cpack")"
+
+phase "package (page, zip, source)"
+cp build/web/site/index.html "$dist/$html"
+mkdir "$stage/zip"
+cp "$exe" "$stage/zip/vorlantxcf-cli.exe"
+cp build/web/site/index.html "$stage/zip/vorlantxcf.html"
+# Windows users read text files with CR LF line ends.
+crlf() { sed 's/\r$//; s/$/\r/' "$1" > "$2"; }
+sed "s/@VERSION@/$version/" packaging/windows/README.txt.in > "$stage/README.lf"
+crlf "$stage/README.lf" "$stage/zip/README.txt"
+crlf LICENSE "$stage/zip/LICENSE.txt"
+crlf NOTICES.md "$stage/zip/NOTICES.txt"
+(cd "$stage/zip" && zip -q -X -9 "$dist/$zip" vorlantxcf-cli.exe vorlantxcf.html README.txt LICENSE.txt NOTICES.txt)
+git archive --format=tar.gz --prefix="vorlantxcf-${version}/" -o "$dist/$src" HEAD
+
+# --- Checks -----------------------------------------------------------------
+phase "check (.deb)"
+control=$(dpkg-deb --field "$dist/$deb")
+printf '%s\n' "$control" | grep -E '^(Package|Version|Architecture|Depends):'
+printf '%s\n' "$control" | grep -qx "Version: $version" || fail "the .deb's version is not $version"
+depends=$(printf '%s\n' "$control" | sed -n 's/^Depends: //p')
+case ",$depends" in *libqt6widgets6*) ;; *) fail "the .deb's dependencies were not computed from its binaries: $depends" ;; esac
+if printf '%s\n' "$depends" | tr ',' '\n' | grep -q -- '-dev\b'; then fail "the .deb depends on a -dev package: $depends"; fi
+dpkg-deb --contents "$dist/$deb" > "$stage/contents"
+for f in usr/bin/vorlantxcf usr/bin/vorlantxcf-cli usr/bin/vorlantxcf-plot \
+  usr/share/applications/vorlantxcf.desktop usr/share/mime/packages/vorlantxcf.xml \
+  usr/share/icons/hicolor/256x256/apps/vorlantxcf.png usr/share/metainfo/org.vorlantxcf.VorlantXCF.metainfo.xml \
+  usr/share/man/man1/vorlantxcf.1.gz usr/share/man/man1/vorlantxcf-cli.1.gz usr/share/man/man1/vorlantxcf-plot.1.gz \
+  usr/share/doc/vorlantxcf/copyright usr/share/doc/vorlantxcf/NOTICES.md usr/share/vorlantxcf/html/index.html; do
+  grep -q " \./$f\$" "$stage/contents" || fail "the .deb lacks /$f"
+done
+if awk '{print $2}' "$stage/contents" | grep -v '^root/root$' | grep -q .; then fail "the .deb holds files not owned by root"; fi
+mkdir "$stage/deb"
+dpkg-deb -x "$dist/$deb" "$stage/deb"
+desktop-file-validate "$stage/deb/usr/share/applications/vorlantxcf.desktop"
+appstreamcli validate --no-net "$stage/deb/usr/share/metainfo/org.vorlantxcf.VorlantXCF.metainfo.xml"
+lintian --fail-on error --tag-display-limit 0 "$dist/$deb" > "$stage/lintian" 2> "$stage/lintian.err" ||
+  { cat "$stage/lintian" "$stage/lintian.err"; fail "lintian reports errors in the .deb"; }
+if [ -s "$stage/lintian" ]; then
+  echo "lintian:"
+  sed 's/^/  /' "$stage/lintian"
+else
+  echo "lintian: nothing to report"
+fi
+
+phase "check (zip, page, source)"
+unzip -Z1 "$dist/$zip" | sort > "$stage/zip.list"
+printf '%s\n' LICENSE.txt NOTICES.txt README.txt vorlantxcf-cli.exe vorlantxcf.html | diff - "$stage/zip.list" ||
+  fail "the zip does not hold exactly the five files"
+file -b "$exe" | grep -q 'PE32+ executable.*x86-64' || fail "$exe is no 64-bit Windows program: $(file -b "$exe")"
+unzip -p "$dist/$zip" README.txt | grep -qv $'\r$' && fail "README.txt in the zip has a line without CR LF"
+grep -q "VorlantXCF, V $version" "$dist/$html" || fail "the page does not carry version $version"
+if grep -Eq '<(script|link|img)[^>]* (src|href)="(https?:)?//' "$dist/$html"; then
+  fail "the page loads something from elsewhere"
+fi
+tar -tzf "$dist/$src" > "$stage/src.list"
+for f in CMakeLists.txt LICENSE NOTICES.md CHANGELOG.md run.sh samples/example.xcf; do
+  grep -qx "vorlantxcf-${version}/$f" "$stage/src.list" || fail "the source archive lacks $f"
+done
+
+phase "checksums"
+(cd "$dist" && sha256sum "$deb" "$zip" "$html" "$src" > SHA256SUMS && cat SHA256SUMS)
+phase_times
+printf '\nrelease: sizes: %s\n' "$(cd "$dist" && stat -c '%n %s B' "$deb" "$zip" "$html" "$src" | paste -sd, - | sed 's/,/, /g')"
+printf 'release: PASS: VorlantXCF %s, 4 artifacts and SHA256SUMS in dist/\n' "$version"
