@@ -125,6 +125,8 @@ printf '%s\n' LICENSE.txt NOTICES.txt README.txt vorlantxcf-cli.exe vorlantxcf.h
 file -b "$exe" | grep -q 'PE32+ executable.*x86-64' || fail "$exe is no 64-bit Windows program: $(file -b "$exe")"
 unzip -p "$dist/$zip" README.txt | grep -qv $'\r$' && fail "README.txt in the zip has a line without CR LF"
 grep -q "VorlantXCF, V $version" "$dist/$html" || fail "the page does not carry version $version"
+grep -q "^## uPlot" "$dist/$html" && grep -q "the VorlantXCF authors" "$dist/$html" ||
+  fail "the page does not carry the licence and the notices"
 if grep -Eq '<(script|link|img)[^>]* (src|href)="(https?:)?//' "$dist/$html"; then
   fail "the page loads something from elsewhere"
 fi

@@ -30,6 +30,17 @@ function scriptText(text, what) {
   return text;
 }
 
+// The page is shipped on its own, so it carries the licence and the notices
+// of what it bundles (uPlot) in a comment right after its doctype.
+function withNotices(page) {
+  const root = path.join(here, '..', '..');
+  const text = ['LICENSE', 'NOTICES.md'].map((f) => fs.readFileSync(path.join(root, f), 'utf8').trim()).join('\n\n');
+  if (text.includes('--')) throw new Error('LICENSE or NOTICES.md contains "--", which ends an HTML comment');
+  const doctype = /^<!doctype html>\n/i;
+  if (!doctype.test(page)) throw new Error('the page does not start with <!doctype html>');
+  return page.replace(doctype, (d) => d + '<!--\n' + text + '\n-->\n');
+}
+
 async function vocabularyOf(enginePath) {
   const createEngine = createRequire(import.meta.url)(path.resolve(enginePath));
   const M = await createEngine();
@@ -124,7 +135,7 @@ async function main() {
     UPLOT_JS: scriptText(read(path.join(uplot, 'uPlot.iife.min.js')), 'uPlot'),
     PAGE_JS: scriptText(bundle('main.js'), 'the page\'s script'),
   };
-  const html = read(path.join(src, 'index.html')).replace(/\{\{([A-Z_]+)(?::([^}]*))?\}\}/g, (whole, key, rest) => {
+  const html = withNotices(read(path.join(src, 'index.html'))).replace(/\{\{([A-Z_]+)(?::([^}]*))?\}\}/g, (whole, key, rest) => {
     if (key === 'IDENT') return identGroup(vocabulary, rest, placed);
     if (key === 'GROUP') {
       const [id, caption, cls] = rest.split(':');
