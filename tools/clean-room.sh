@@ -190,6 +190,7 @@ run_inside() {
 run_logged() {
   local log="$1"
   shift
+  : > "$log" # there before tail looks for it
   run_inside "$@" > "$log" 2>&1 &
   inside_pid=$!
   tail -n +1 -f --pid="$inside_pid" "$log" &
