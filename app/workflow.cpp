@@ -115,7 +115,7 @@ void TOutputFileFormat::buDoLoadCopySaveClick() {
     PageControl2->setCurrentWidget(FILEview);
     // Only a saved conversion reaches the plot; it is drawn when its page is opened.
     responsePlot->setConversion(conversion);
-    vorlant::showWarnings(*this, vxcf::checkResult(lines, options, conversion));
+    vorlant::showWarnings(*this, vxcf::checkResult(options, conversion));
 }
 
 void TOutputFileFormat::buQuitClick() {

@@ -132,7 +132,7 @@ void BM_CheckResult(benchmark::State& state) {
     Conversion out;
     convert(lines, o, out);
     for (auto _ : state)
-        benchmark::DoNotOptimize(checkResult(lines, o, out).warnings.size());
+        benchmark::DoNotOptimize(checkResult(o, out).warnings.size());
     reportRows(state, out.rows);
 }
 

@@ -75,10 +75,10 @@ int convertOne(const Options& options, const std::string& file) {
         }
         Conversion conversion;
         // Reports the warnings about the result; false when --strict makes
-        // them an error. `head` is the output's start, with its header lines.
-        const auto checked = [&](std::string_view head) {
+        // them an error.
+        const auto checked = [&] {
             if (options.quiet && !options.strict) return true;
-            const ResultCheck result = checkResult(lines, options.conversion, conversion, head);
+            const ResultCheck result = checkResult(options.conversion, conversion);
             writeErr(warningLines(file, result, options.strict));
             return !(options.strict && !result.warnings.empty());
         };
@@ -96,17 +96,15 @@ int convertOne(const Options& options, const std::string& file) {
             struct Forget {
                 ~Forget() { notePartialOutput({}); }
             } forget; // before `out` removes its file
-            std::string head;
             convert(lines, options.conversion, conversion, RecordRows::No,
                     [&](std::string_view piece) {
                         if (!out) open();
                         out->write(piece);
-                        if (head.empty()) head = piece;
                     });
             if (!out) open();
             out->commit();
             notePartialOutput({});
-            checked(head);
+            checked();
         } else {
             // Standard output gets nothing from a file with a bad row, and
             // --strict writes nothing for a warned one, so the whole output
@@ -114,7 +112,7 @@ int convertOne(const Options& options, const std::string& file) {
             // mapped at once.
             prepareBuffer(conversion.output, outputReserve(lines.size()), bytes);
             convert(lines, options.conversion, conversion);
-            if (!checked(conversion.output)) return kFailed; // nothing written, no picture
+            if (!checked()) return kFailed; // nothing written, no picture
             if (options.output || options.outputDir)
                 writeFileAtomically(pathFromUtf8(options.output
                                                      ? *options.output

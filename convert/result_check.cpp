@@ -68,13 +68,7 @@ bool isPlainDecimal(std::string_view t) {
     return i == t.size();
 }
 
-ResultCheck checkResult(const TextLines& source, const ConversionOptions& options,
-                        const Conversion& conversion, std::string_view) {
-    return checkResult(source, options, conversion);
-}
-
-ResultCheck checkResult(const TextLines&, const ConversionOptions& options,
-                        const Conversion& conversion) {
+ResultCheck checkResult(const ConversionOptions& options, const Conversion& conversion) {
     ResultCheck out;
     if (options.decimal == DecimalSeparator::Comma && conversion.rows > 0)
         out.warnings.push_back(

@@ -10,7 +10,6 @@
 
 namespace vxcf {
 
-class TextLines;
 struct Conversion;
 struct ConversionOptions;
 
@@ -35,14 +34,9 @@ struct ResultCheck {
         readers; // the programs that read the layout (none for an unknown one)
 };
 
-// Checks the result of a conversion of `source` with `options`, finished
-// or stopped by a bad row (then the rows before it).
-ResultCheck checkResult(const TextLines& source, const ConversionOptions& options,
-                        const Conversion& conversion);
-// The same; `written` (the output or its start) is no longer needed, since
-// the conversion notes its header lines as it writes them.
-ResultCheck checkResult(const TextLines& source, const ConversionOptions& options,
-                        const Conversion& conversion, std::string_view written);
+// Checks the result of a conversion with `options`, finished or stopped by
+// a bad row (then the rows before it).
+ResultCheck checkResult(const ConversionOptions& options, const Conversion& conversion);
 
 // A plain decimal: an optional minus, digits, and a point with digits after it.
 bool isPlainDecimal(std::string_view text);

@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         checkOutput(lines, o, c);
         // The check of a finished result reads what the conversion read: it raises nothing.
-        if (converted && vxcf::checkResult(lines, o, c).warnings.size() > 5)
+        if (converted && vxcf::checkResult(o, c).warnings.size() > 5)
             broken("more warnings than kinds", "");
         if ((a & 4) && c.rowValues.size() != c.rows)
             broken("recorded rows differ from rows written");

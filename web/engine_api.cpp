@@ -79,7 +79,6 @@ class Json {
         out_ += ']';
         return *this;
     }
-    const char* c_str() const { return out_.c_str(); }
     std::string take() { return std::move(out_); }
 
   private:
@@ -324,7 +323,7 @@ EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* options, int record) {
         // with the plot's values, after the download is ready.
         if (record) {
             j.key("warnings")
-                .list(checkResult(state.source, o, c).warnings,
+                .list(checkResult(o, c).warnings,
                       [](Json& out, const ResultWarning& w) { out.str(w.text); });
         }
     });

@@ -46,7 +46,7 @@ TEST_P(ResultCheckCases, FindsWhatReadersTripOn) {
     Conversion conv;
     convert(source, o, conv);
 
-    const ResultCheck check = checkResult(source, o, conv);
+    const ResultCheck check = checkResult(o, conv);
     std::vector<WarningKind> kinds;
     for (const ResultWarning& w : check.warnings) {
         kinds.push_back(w.kind);
@@ -214,7 +214,7 @@ TEST(ResultCheck, ReadersOfEachLayout) {
     o.dataform = "Arta";
     Conversion c;
     convert(source, o, c);
-    EXPECT_EQ(checkResult(source, o, c).readers, (V{"friture", "HiFiScan", "REW"}));
+    EXPECT_EQ(checkResult(o, c).readers, (V{"friture", "HiFiScan", "REW"}));
 }
 
 // The table lists every layout once, in the order of the layout list.
@@ -251,8 +251,8 @@ TEST(ResultCheck, StreamedConversionCheckedAlike) {
             out.emplace_back(w.kind, w.line);
         return out;
     };
-    const auto expected = kinds(checkResult(source, o, kept));
-    EXPECT_EQ(kinds(checkResult(source, o, streamed)), expected);
+    const auto expected = kinds(checkResult(o, kept));
+    EXPECT_EQ(kinds(checkResult(o, streamed)), expected);
     ASSERT_EQ(expected.size(), 4u);
     EXPECT_EQ(expected[0].first, WarningKind::FrequencyOrder);
     EXPECT_EQ(expected[1].first, WarningKind::NotPlainNumber); // the phase "x" of the same row
