@@ -133,6 +133,106 @@ u128 mulHighApprox(u128 a, u128 b) {
     return product64(a1, b1) + middle;
 }
 
+// A decimal number as digits and a power of ten: value = <digits> * 10^scale.
+struct DecimalText {
+    bool negative = false;
+    std::string digits; // without leading zeros; empty for zero
+    long scale = 0;
+};
+
+// Splits [sign] digits [. digits] [(E|e) [sign] digits] into its digits and
+// its power of ten.
+DecimalText splitDecimal(std::string_view text) {
+    // Enough significant digits to tell any two neighbouring values apart,
+    // halfway points included; digits beyond only matter as "something more",
+    // which a final 1 stands for.
+    static constexpr std::size_t kMaxDigits = 11600;
+    DecimalText d;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) d.negative = text[i++] == '-';
+    bool point = false, droppedNonzero = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') break;
+        if (d.digits.empty() && c == '0') {
+            if (point) --d.scale;
+        } else if (d.digits.size() < kMaxDigits) {
+            d.digits += c;
+            if (point) --d.scale;
+        } else {
+            droppedNonzero = droppedNonzero || c != '0';
+            if (!point) ++d.scale;
+        }
+    }
+    if (i < text.size()) { // the exponent
+        ++i;
+        bool negExp = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negExp = text[i++] == '-';
+        long exp = 0;
+        for (; i < text.size(); ++i)
+            if (exp < 100000) exp = exp * 10 + (text[i] - '0');
+        d.scale += negExp ? -exp : exp;
+    }
+    if (droppedNonzero) {
+        d.digits += '1';
+        --d.scale;
+    }
+    return d;
+}
+
+// The digits as one integer, nine at a time.
+BigUnsigned integerOf(const std::string& digits) {
+    BigUnsigned n;
+    std::size_t pos = 0;
+    for (std::size_t chunk = (digits.size() - 1) % 9 + 1; pos < digits.size(); chunk = 9) {
+        std::uint32_t v = 0, factor = 1;
+        for (std::size_t k = 0; k < chunk; ++k, ++pos) {
+            v = v * 10 + static_cast<std::uint32_t>(digits[pos] - '0');
+            factor *= 10;
+        }
+        n.mulAdd(factor, v);
+    }
+    return n;
+}
+
+// A value as (sig + sticky) * 2^exp2, with the bits `pack` rounds from.
+struct Binary {
+    u128 sig = 0;
+    int exp2 = 0;
+    bool sticky = false; // something lies below sig's lowest bit
+};
+
+// n * 10^scale for scale >= 0: an integer, of which the top 67 bits are kept
+// and whether anything lies below.
+Binary timesPow10(BigUnsigned& n, long scale) {
+    n.mulPow5(static_cast<unsigned>(scale));
+    const unsigned bits = n.bitLength();
+    const unsigned drop = bits > 67 ? bits - 67 : 0;
+    return {n.bitsFrom(drop), static_cast<int>(scale) + static_cast<int>(drop),
+            n.anyBitBelow(drop)};
+}
+
+// n * 10^scale for scale < 0: n / 10^k = (n / 5^k) * 2^-k, with a quotient
+// of 68 or 69 bits.
+Binary overPow10(BigUnsigned& n, long scale) {
+    BigUnsigned d(1);
+    d.mulPow5(static_cast<unsigned>(-scale));
+    const int diff = static_cast<int>(n.bitLength()) - static_cast<int>(d.bitLength());
+    if (diff < 68)
+        n.shiftLeft(static_cast<unsigned>(68 - diff));
+    else
+        d.shiftLeft(static_cast<unsigned>(diff - 68));
+    Binary b;
+    b.exp2 = static_cast<int>(scale) - (68 - diff);
+    b.sig = n.divideSmallQuotient(d);
+    b.sticky = !n.isZero();
+    return b;
+}
+
 } // namespace
 
 Extended Extended::fromScaled(bool negative, std::uint64_t m, unsigned fraction) {
@@ -152,101 +252,28 @@ Extended Extended::fromScaled(bool negative, std::uint64_t m, unsigned fraction)
     }
     return pack(negative, q, -static_cast<int>(fraction) - shift, rest != 0);
 }
+
 Extended::Reading Extended::fromDecimal(std::string_view text) {
-    // Enough significant digits to tell any two neighbouring values apart,
-    // halfway points included; digits beyond only matter as "something more".
-    static constexpr std::size_t kMaxDigits = 11600;
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::string digits;
-    bool point = false, droppedNonzero = false;
-    long scale = 0; // value = <digits> * 10^scale
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9') break;
-        if (digits.empty() && c == '0') {
-            if (point) --scale;
-        } else if (digits.size() < kMaxDigits) {
-            digits += c;
-            if (point) --scale;
-        } else {
-            droppedNonzero = droppedNonzero || c != '0';
-            if (!point) ++scale;
-        }
-    }
-    if (i < text.size()) { // the exponent
-        ++i;
-        bool negExp = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negExp = text[i++] == '-';
-        long exp = 0;
-        for (; i < text.size(); ++i)
-            if (exp < 100000) exp = exp * 10 + (text[i] - '0');
-        scale += negExp ? -exp : exp;
-    }
+    const DecimalText d = splitDecimal(text);
     Reading r;
-    if (digits.empty()) {
-        r.value = zero(negative);
+    if (d.digits.empty()) {
+        r.value = zero(d.negative);
         return r;
     }
-    if (droppedNonzero) {
-        digits += '1';
-        --scale;
-    }
-    const long lead10 = scale + static_cast<long>(digits.size()) - 1;
+    const long lead10 = d.scale + static_cast<long>(d.digits.size()) - 1;
     if (lead10 > 4932) { // at least 1e4933, beyond the largest value
-        r.value = infinity(negative);
+        r.value = infinity(d.negative);
         r.overflow = true;
         return r;
     }
     if (lead10 < -4952) { // below half the smallest subnormal
-        r.value = zero(negative);
+        r.value = zero(d.negative);
         r.underflow = true;
         return r;
     }
-
-    BigUnsigned n;
-    std::size_t pos = 0;
-    for (std::size_t chunk = (digits.size() - 1) % 9 + 1; pos < digits.size(); chunk = 9) {
-        std::uint32_t v = 0, factor = 1;
-        for (std::size_t k = 0; k < chunk; ++k, ++pos) {
-            v = v * 10 + static_cast<std::uint32_t>(digits[pos] - '0');
-            factor *= 10;
-        }
-        n.mulAdd(factor, v);
-    }
-
-    u128 sig = 0;
-    int exp2 = 0;
-    bool sticky = false;
-    if (scale >= 0) {
-        // An integer: keep its top 67 bits and whether anything lies below.
-        n.mulPow5(static_cast<unsigned>(scale));
-        exp2 = static_cast<int>(scale);
-        const unsigned bits = n.bitLength();
-        const unsigned drop = bits > 67 ? bits - 67 : 0;
-        sig = n.bitsFrom(drop);
-        sticky = n.anyBitBelow(drop);
-        exp2 += static_cast<int>(drop);
-    } else {
-        // n / 10^k = (n / 5^k) * 2^-k, with a quotient of 68 or 69 bits.
-        BigUnsigned d(1);
-        d.mulPow5(static_cast<unsigned>(-scale));
-        exp2 = static_cast<int>(scale);
-        const int diff = static_cast<int>(n.bitLength()) - static_cast<int>(d.bitLength());
-        if (diff < 68)
-            n.shiftLeft(static_cast<unsigned>(68 - diff));
-        else
-            d.shiftLeft(static_cast<unsigned>(diff - 68));
-        exp2 -= 68 - diff;
-        sig = n.divideSmallQuotient(d);
-        sticky = !n.isZero();
-    }
-    r.value = pack(negative, sig, exp2, sticky, &r.underflow);
+    BigUnsigned n = integerOf(d.digits);
+    const Binary b = d.scale >= 0 ? timesPow10(n, d.scale) : overPow10(n, d.scale);
+    r.value = pack(d.negative, b.sig, b.exp2, b.sticky, &r.underflow);
     r.overflow = !r.value.isFinite();
     return r;
 }
