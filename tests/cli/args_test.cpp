@@ -277,9 +277,24 @@ TEST(CliArgs, ConversionText) {
         {"a.xcf", "only conversion choices can be given here"},
         {"-o\nout.txt", "only conversion choices can be given here"},
         {"--help", "only conversion choices can be given here"},
+        {"--quiet", "only conversion choices can be given here"},
+        {"--strict", "only conversion choices can be given here"},
+        {"-O\nfolder", "only conversion choices can be given here"},
+        {"--plot\nresponse.png", "only conversion choices can be given here"},
+        {"--info", "only conversion choices can be given here"},
     };
     for (const auto& [given, message] : bad)
         EXPECT_NE(parseConversionText(given).error.find(message), std::string::npos) << given;
+    // No words at all are the defaults; a final newline ends the last word.
+    const std::pair<const char*, ConversionOptions> good[] = {
+        {"", ConversionOptions{}},
+        {"--format\nArta\n", optionsForFormat("Arta")},
+    };
+    for (const auto& [given, expected] : good) {
+        const ParseResult read = parseConversionText(given);
+        ASSERT_TRUE(read.ok()) << given << ": " << read.error;
+        EXPECT_EQ(conversionArgs(read.options.conversion), conversionArgs(expected)) << given;
+    }
 }
 
 // --help fits a terminal of 80 columns and names every option value.

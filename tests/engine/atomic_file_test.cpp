@@ -56,6 +56,22 @@ TEST_F(AtomicFile, FailuresLeaveNothingBehind) {
         EXPECT_NE(std::string(e.what()).find("out.txt"), std::string::npos);
     }
     EXPECT_EQ(entries(), 1u);
+    // The final rename fails: a folder took the name while the file was written.
+    const fs::path late = dir / "late.txt";
+    vxcf::AtomicFile file(late);
+    file.write("x");
+    fs::create_directory(late);
+    try {
+        file.commit();
+        FAIL();
+    } catch (const vxcf::Error& e) {
+        EXPECT_EQ(
+            std::string(e.what()).rfind("Unable to write file \"" + late.string() + "\": ", 0), 0u)
+            << e.what();
+    }
+    EXPECT_FALSE(fs::exists(file.temporaryPath()));
+    EXPECT_TRUE(fs::is_directory(late));
+    EXPECT_EQ(entries(), 2u);
 }
 
 TEST_F(AtomicFile, WritesThroughASymlinkAndKeepsPermissions) {

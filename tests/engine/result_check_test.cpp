@@ -163,6 +163,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {WarningKind::NonAscii},
                   0,
                   "result line 2:"},
+        // A file in a Windows code page: its bytes pass unchanged, and the
+        // first beyond ASCII is 0x80.
+        CheckCase{"CodePageByte",
+                  kGoodRows,
+                  [](auto& o, auto& b) {
+                      o.micInfo = true;
+                      b.capName = "CAP \x80";
+                  },
+                  {WarningKind::NonAscii},
+                  0,
+                  "result line 1:"},
+        CheckCase{"DeleteIsAscii",
+                  kGoodRows,
+                  [](auto& o, auto& b) {
+                      o.micInfo = true;
+                      b.capName = "CAP \x7F";
+                  },
+                  {}},
         CheckCase{"NonAsciiNameNotWritten",
                   kGoodRows,
                   [](auto& o, auto& b) {
