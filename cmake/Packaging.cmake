@@ -63,6 +63,24 @@ configure_file(${_pkg}/org.vorlantxcf.VorlantXCF.metainfo.xml.in
   ${_out}/org.vorlantxcf.VorlantXCF.metainfo.xml @ONLY)
 add_custom_target(vorlant_packaging ALL DEPENDS ${_packaged})
 
+# A stripped install (CPACK_STRIP_FILES below) also drops the compiler's
+# version notes from the programs, as Debian's dh_strip does: from the files
+# this install put into bin/ (listed without DESTDIR), whose rules come
+# before this file's.
+if(NOT CMAKE_OBJCOPY)
+  message(FATAL_ERROR "objcopy (binutils) not found: the packaged programs need it")
+endif()
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    set(_programs \${CMAKE_INSTALL_MANIFEST_FILES})
+    list(FILTER _programs INCLUDE REGEX \"/${CMAKE_INSTALL_BINDIR}/[^/]+\$\")
+    foreach(_program IN LISTS _programs)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section .comment
+                              \"\$ENV{DESTDIR}\${_program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
 install(FILES ${_pkg}/lintian-overrides RENAME vorlantxcf
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 install(FILES ${_out}/org.vorlantxcf.VorlantXCF.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -109,8 +109,11 @@ mkdir "$stage/deb"
 dpkg-deb -x "$dist/$deb" "$stage/deb"
 desktop-file-validate "$stage/deb/usr/share/applications/vorlantxcf.desktop"
 appstreamcli validate --no-net "$stage/deb/usr/share/metainfo/org.vorlantxcf.VorlantXCF.metainfo.xml"
-lintian --fail-on error --tag-display-limit 0 "$dist/$deb" > "$stage/lintian" 2> "$stage/lintian.err" ||
+lintian -I --fail-on error --tag-display-limit 0 "$dist/$deb" > "$stage/lintian" 2> "$stage/lintian.err" ||
   { cat "$stage/lintian" "$stage/lintian.err"; fail "lintian reports errors in the .deb"; }
+if grep -E ': (hardening-|binary-has-unneeded-section)' "$stage/lintian"; then
+  fail "the .deb's programs lack the hardening of Debian's packages (cmake/Hardening.cmake) or keep their .comment section"
+fi
 if [ -s "$stage/lintian" ]; then
   echo "lintian:"
   sed 's/^/  /' "$stage/lintian"
