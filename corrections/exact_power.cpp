@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corrections/limbs.h"
+#include "corrections/quick_power.h"
 
 // x^e = 2^n exp(r), from y = e ln x = n ln 2 + r, 0 <= r < ln 2.
 //   ln x = k ln 2 + ln m with m in (0.707, 1.414]; ln m = ln c + ln(m / c)
@@ -385,9 +386,37 @@ template <std::size_t N> std::optional<double> powerOn(double x, double e, bool 
                       static_cast<int>(n - static_cast<long>(F) + static_cast<long>(drop)));
 }
 
+// round(v / 2^shift) for 0 < shift, when it is below 2^128.
+u128 roundedRight(const Limbs<4>& v, unsigned shift) {
+    const Limbs<4> q = shiftedRight(v, shift - 1);
+    return (halves::join(q[2], q[1]) << 63 | q[0] >> 1) + (q[0] & 1);
+}
+
 } // namespace
 
+u128 ln2Rounded(unsigned fraction) {
+    return roundedRight(constants<4>().ln2, kF<4> - fraction);
+}
+
+i128 logOfRatioRounded(std::uint64_t m, std::uint64_t c, unsigned fraction) {
+    int te = 0;
+    const Limbs<4> h = logOfRatio<4>(constants<4>().oddInverse, m, c, te);
+    if (te == 0) return 0;
+    const auto v =
+        static_cast<i128>(roundedRight(h, kF<4> - fraction + static_cast<unsigned>(te) - 1));
+    return m < c ? -v : v;
+}
+
+u128 powerOfTwoRounded(std::uint64_t j, unsigned bits) {
+    const Limbs<4> r = resized<4>(shiftedRight(timesSmall(constants<4>().ln2, j), bits));
+    return roundedRight(expOfReduced(r), kF<4> - 126);
+}
+
 double correctlyRoundedPow(double x, double e) {
+    // Most powers are settled by the quick evaluation, which declines every
+    // special operand; exact results and those next to a rounding boundary
+    // it leaves to the exact case and the wider evaluations.
+    if (const auto r = quickPow(x, e)) return *r;
     if (std::isnan(e)) return x == 1.0 ? 1.0 : e;
     if (x == 1.0 || e == 0.0) return 1.0;
     if (std::isinf(e))

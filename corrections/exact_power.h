@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+
+#include "xcf/wide_ops.h"
 
 namespace vxcf::detail {
 
@@ -11,5 +14,13 @@ namespace vxcf::detail {
 // between two are found before that and rounded exactly. Overflow gives
 // +infinity, underflow a subnormal or +0, as the rounding says.
 double correctlyRoundedPow(double x, double e);
+
+// The constants of the quick evaluation (quick_power.h), from the 254-bit
+// one and rounded to nearest: ln 2 and ln(m / c), for m / c in (0.7, 1.42),
+// in units of 2^-fraction (fraction <= 120), and 2^(j / 2^bits) for
+// j < 2^bits in units of 2^-126.
+u128 ln2Rounded(unsigned fraction);
+i128 logOfRatioRounded(std::uint64_t m, std::uint64_t c, unsigned fraction);
+u128 powerOfTwoRounded(std::uint64_t j, unsigned bits);
 
 } // namespace vxcf::detail
