@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "corrections/limbs.h"
-#include "corrections/quick_power.h"
 
 // x^e = 2^n exp(r), from y = e ln x = n ln 2 + r, 0 <= r < ln 2.
 //   ln x = k ln 2 + ln m with m in (0.707, 1.414]; ln m = ln c + ln(m / c)
@@ -412,11 +411,7 @@ u128 powerOfTwoRounded(std::uint64_t j, unsigned bits) {
     return roundedRight(expOfReduced(r), kF<4> - 126);
 }
 
-double correctlyRoundedPow(double x, double e) {
-    // Most powers are settled by the quick evaluation, which declines every
-    // special operand; exact results and those next to a rounding boundary
-    // it leaves to the exact case and the wider evaluations.
-    if (const auto r = quickPow(x, e)) return *r;
+double exactPow(double x, double e) {
     if (std::isnan(e)) return x == 1.0 ? 1.0 : e;
     if (x == 1.0 || e == 0.0) return 1.0;
     if (std::isinf(e))

@@ -81,7 +81,7 @@ u128 productTop(u128 a, u128 b) {
     return top << 2 | halves::low(middle) >> 62;
 }
 
-Tables makeTables() {
+[[gnu::noinline]] Tables makeTables() {
     Tables t{};
     for (int i = kFirstLow; i <= kFirstHigh; ++i) {
         const auto slot = static_cast<std::size_t>(i - kFirstLow);
@@ -108,7 +108,7 @@ Tables makeTables() {
     return t;
 }
 
-const Tables& tables() {
+[[gnu::always_inline]] inline const Tables& tables() {
     static const Tables t = makeTables();
     return t;
 }
@@ -125,7 +125,7 @@ std::int64_t productDown(std::int64_t a, std::int64_t b, unsigned shift) {
 }
 
 // ln x in units of 2^-116, x normal and positive.
-i128 logOf(const Tables& t, std::uint64_t xBits) {
+[[gnu::always_inline]] inline i128 logOf(const Tables& t, std::uint64_t xBits) {
     // x = m 2^k, m = mScaled / 2^53 in (0.707, 1.415).
     const auto biased = static_cast<int>(xBits >> 52);
     std::uint64_t mScaled = (xBits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
@@ -153,7 +153,7 @@ i128 logOf(const Tables& t, std::uint64_t xBits) {
 }
 
 // exp(r) - 1 in units of 2^-76 for r in units of 2^-76, |r| < 2^-13.
-std::int64_t expMinusOne(std::int64_t r) {
+[[gnu::always_inline]] inline std::int64_t expMinusOne(std::int64_t r) {
     constexpr std::int64_t d2 = std::int64_t{1} << 62, d3 = INT64_MAX / 6, d4 = INT64_MAX / 24,
                            d5 = INT64_MAX / 120;
     // r + r^2 ((1/2 + r/6) + r^2 (1/24 + r/120)), grouped as in logOf.
@@ -163,16 +163,16 @@ std::int64_t expMinusOne(std::int64_t r) {
     return r + productDown(rr, inner, 63);
 }
 
-} // namespace
-
-std::optional<Estimate> estimate(double x, double e) {
+// The estimate, or false where the quick evaluation does not apply. Inlined
+// into quickPow, where the call would cost a tenth of the time.
+[[gnu::always_inline]] inline bool evaluate(double x, double e, Estimate& out) {
     const std::uint64_t xBits = bitsOf(x), eBits = bitsOf(e);
     const auto xBiased = static_cast<int>(xBits >> 52),
                eBiased = static_cast<int>(eBits >> 52 & 0x7FF);
-    if (xBiased == 0 || xBiased == 0x7FF) return std::nullopt; // subnormal or not finite
+    if (xBiased == 0 || xBiased == 0x7FF) return false; // subnormal or not finite
     // |e| = eMantissa 2^-s.
     const int s = 1075 - eBiased;
-    if (s < kLowestShift || s > kHighestShift) return std::nullopt;
+    if (s < kLowestShift || s > kHighestShift) return false;
     const std::uint64_t eMantissa = (eBits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
                                                                                    << 52;
 
@@ -182,7 +182,7 @@ std::optional<Estimate> estimate(double x, double e) {
     const i128 l = logOf(t, xBits);
     const bool yNegative = (e < 0.0) != (l < 0);
     const u128 p = timesWordShifted(static_cast<u128>(l < 0 ? -l : l), eMantissa);
-    if (s < 64 && p >> (62 + s) != 0) return std::nullopt;
+    if (s < 64 && p >> (62 + s) != 0) return false;
     const u128 yMagnitude = s < 64 ? p << (64 - s) : p >> (s - 64);
     const i128 y = yNegative ? -static_cast<i128>(yMagnitude) : static_cast<i128>(yMagnitude);
 
@@ -194,8 +194,9 @@ std::optional<Estimate> estimate(double x, double e) {
          (i128{1} << 102)) >>
         103);
     const i128 r = y - steps * t.ln2Fine;
-    constexpr i128 kReach = i128{1} << (kLogFraction - 13);
-    if (r >= kReach || r <= -kReach) return std::nullopt; // not expected: the guess is close
+    // |r| < 2^-13, not expected to fail: the guess is close.
+    const auto rTop = static_cast<std::int64_t>(r >> (kLogFraction - 13));
+    if (rTop != 0 && rTop != -1) return false;
     const std::int64_t expR = expMinusOne(static_cast<std::int64_t>(r >> 40));
 
     // 2^(j1 / 64) 2^(j2 / 4096) exp(r), in units of 2^-126.
@@ -213,7 +214,16 @@ std::optional<Estimate> estimate(double x, double e) {
         --exponent;
     }
     // 2^127 (2^(-22 - s) + 2^-74.5) < 2^(106 - s) for s <= 52, below 2^54 above.
-    return Estimate{mantissa, exponent, s <= 52 ? 106 - s : 54};
+    out = {mantissa, exponent, s <= 52 ? 106 - s : 54};
+    return true;
+}
+
+} // namespace
+
+std::optional<Estimate> estimate(double x, double e) {
+    Estimate out;
+    if (!evaluate(x, e, out)) return std::nullopt;
+    return out;
 }
 
 } // namespace vxcf::detail::quick
@@ -221,9 +231,9 @@ std::optional<Estimate> estimate(double x, double e) {
 namespace vxcf::detail {
 
 std::optional<double> quickPow(double x, double e) {
-    const auto estimated = quick::estimate(x, e);
-    if (!estimated) return std::nullopt;
-    const auto [mantissa, exponent, errorBits] = *estimated;
+    quick::Estimate estimated;
+    if (!quick::evaluate(x, e, estimated)) return std::nullopt;
+    const auto [mantissa, exponent, errorBits] = estimated;
     if (exponent < -1022 || exponent > 1023) return std::nullopt;
     // Rounded to 53 bits: the 74 below decide, by their distance from half.
     constexpr unsigned kDropped = quick::kMantissaFraction + 1 - 53;

@@ -3,10 +3,12 @@
 // installed), chosen for the paths that are hardest to get right.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
+#include "corrections/exact_power.h"
 #include "corrections/power.h"
-#include "corrections/quick_power.h"
 #include "error_of.h"
 
 using namespace vxcf;
@@ -73,6 +75,28 @@ TEST(ExactPower, QuickPathDeclinesNextToHalfwayPoints) {
     for (const Case& c : nearHalfway)
         EXPECT_FALSE(detail::quickPow(c.x, c.e)) << std::hexfloat << c.x << " ^ " << c.e;
     EXPECT_EQ(detail::quickPow(500.0, 1.857921), 0x1.93dcb1aabb2dp+16);
+}
+
+// On every processor (the tables are built at first use, the arithmetic is on
+// 128-bit integers that some targets emulate): wherever the quick evaluation
+// answers, the exact one agrees.
+TEST(ExactPower, QuickPathAgreesWithTheExactOne) {
+    std::uint64_t state = 20261216;
+    auto unit = [&] { // [0, 1)
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<double>(state >> 11) * 0x1p-53;
+    };
+    int answered = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double x =
+            i % 2 == 0 ? 500.0 * (1.0 - unit()) : std::ldexp(1.0 + unit(), i % 400 - 200);
+        const double e = (i % 3 == 0 ? -4.0 : 4.0) * (0.01 + unit());
+        if (const auto quick = detail::quickPow(x, e)) {
+            ++answered;
+            EXPECT_EQ(*quick, detail::exactPow(x, e)) << std::hexfloat << x << " ^ " << e;
+        }
+    }
+    EXPECT_GT(answered, 3900);
 }
 
 TEST(ExactPower, KeepsThePowerRule) {
