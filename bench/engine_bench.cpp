@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "convert/converter.h"
 #include "convert/result_check.h"
 #include "convert/vocabulary.h"
+#include "corrections/models.h"
+#include "corrections/power.h"
 #include "xcf/checksum.h"
 #include "xcf/sections.h"
 #include "xcf/text_lines.h"
@@ -136,10 +139,57 @@ void BM_CheckResult(benchmark::State& state) {
     reportRows(state, out.rows);
 }
 
+// The power of the phantom-power curves, f^d: the models' six exponents d,
+// f spread over (0, 500] Hz. One iteration is one call, so the time is per
+// call: the engine's correctly rounded power beside the platform's pow on the
+// same inputs.
+struct PowerCase {
+    double f, d;
+};
+const std::vector<PowerCase>& powerCases() {
+    static const std::vector<PowerCase> cases = [] {
+        constexpr double exponents[] = {models::P48ocMMFd,   models::P482k4MMFd,
+                                        models::P48680RMMFd, models::P48330RMMFd,
+                                        models::P24ocMMFd,   models::P12ocMMFd};
+        std::vector<PowerCase> c;
+        std::uint64_t state = 20261216;
+        for (std::size_t i = 0; i < 4096; ++i) {
+            state = state * 6364136223846793005u + 1442695040888963407u;
+            const double unit = static_cast<double>(state >> 11) * 0x1p-53; // [0, 1)
+            c.push_back({500.0 * (1.0 - unit), exponents[i % 6]});
+        }
+        return c;
+    }();
+    return cases;
+}
+
+template <double (*power)(double, double)> void runPower(benchmark::State& state) {
+    const std::vector<PowerCase>& cases = powerCases();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(power(cases[i].f, cases[i].d));
+        i = (i + 1) % cases.size();
+    }
+}
+
+double platformPow(double x, double e) {
+    return std::pow(x, e);
+}
+
+void BM_PowerEngine(benchmark::State& state) {
+    runPower<powerRule>(state);
+}
+
+void BM_PowerPlatform(benchmark::State& state) {
+    runPower<platformPow>(state);
+}
+
 BENCHMARK(BM_ConvertPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertAllCorrections)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAndCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PowerEngine);
+BENCHMARK(BM_PowerPlatform);
 
 } // namespace
 

@@ -75,7 +75,17 @@ template <std::size_t N> Limbs<N> cut(const Limbs<N + 1>& wide) {
     return r;
 }
 
-template <std::size_t N> Constants<N> makeConstants() {
+// exp(r) for 0 <= r < ln 2 as exp(r / 2^kHalvings) squared kHalvings times.
+template <std::size_t N>
+Limbs<N> expBySquaring(const std::vector<Limbs<N>>& inverseFactorial, const Limbs<N>& r) {
+    Limbs<N> v = expSeries(inverseFactorial, r, kHalvings);
+    for (unsigned j = 0; j < kHalvings; ++j)
+        v = productShifted(v, v, kF<N>);
+    return v;
+}
+
+// The series constants, and the step tables too when `withTables`.
+template <std::size_t N> Constants<N> makeConstants(bool withTables) {
     constexpr std::size_t W = N + 1;
     constexpr unsigned F = kF<N> + 64;
     Constants<N> c;
@@ -103,6 +113,7 @@ template <std::size_t N> Constants<N> makeConstants() {
         c.inverseFactorial.push_back(cut<N>(inverse));
         if (smallerness < kF<N> + 4) c.smallTerms = c.inverseFactorial.size() + 1;
     }
+    if (!withTables) return c;
     const std::uint64_t one = std::uint64_t{1} << 53;
     for (int i = kLowestStep; i <= kHighestStep; ++i) {
         const std::uint64_t step = i < 0 ? one - (std::uint64_t(-i) << kStepShift)
@@ -114,12 +125,9 @@ template <std::size_t N> Constants<N> makeConstants() {
         c.logOfStep.push_back(i < 0 ? negated(value) : value);
     }
     c.expStep = shiftedRight(c.ln2, kHalvings);
-    for (std::uint64_t i = 0; i <= (1u << kHalvings); ++i) {
-        Limbs<N> v = expSeries(c.inverseFactorial, resized<N>(timesSmall(c.expStep, i)), kHalvings);
-        for (unsigned j = 0; j < kHalvings; ++j)
-            v = productShifted(v, v, kF<N>);
-        c.expOfSteps.push_back(v);
-    }
+    for (std::uint64_t i = 0; i <= (1u << kHalvings); ++i)
+        c.expOfSteps.push_back(
+            expBySquaring(c.inverseFactorial, resized<N>(timesSmall(c.expStep, i))));
     c.expSmallStep = shiftedRight(c.expStep, kHalvings);
     for (std::uint64_t j = 0; j <= (1u << kHalvings); ++j)
         c.expOfSmallSteps.push_back(
@@ -127,8 +135,8 @@ template <std::size_t N> Constants<N> makeConstants() {
     return c;
 }
 
-template <std::size_t N> const Constants<N>& constants() {
-    static const Constants<N> c = makeConstants<N>();
+template <std::size_t N, bool withTables = true> const Constants<N>& constants() {
+    static const Constants<N> c = makeConstants<N>(withTables);
     return c;
 }
 
@@ -287,11 +295,18 @@ template <std::size_t N> Limbs<N> expOfReduced(Limbs<N> r) {
                         expSeries(c.inverseFactorial, r, 0, c.smallTerms));
 }
 
-// x^e on N limbs; nothing when the result lies too close to a rounding
-// boundary to be sure of it, unless `force`. x normal or subnormal, x != 1.
-template <std::size_t N> std::optional<double> powerOn(double x, double e, bool force) {
+// ln x = (sign) l 2^exponent, l in units of 2^-F, on N + 1 limbs.
+template <std::size_t N> struct SignedLog {
+    Limbs<N + 1> l;
+    long exponent;
+    bool negative;
+};
+
+// ln x for x normal or subnormal: next to 1 in floating form, to keep its
+// relative precision, elsewhere as the sum k ln 2 + ln c + ln(m / c) in
+// two's complement.
+template <std::size_t N> SignedLog<N> logOf(double x) {
     constexpr std::size_t W = N + 1;
-    constexpr unsigned F = kF<N>;
     const Constants<N>& c = constants<N>();
 
     // x = m 2^k with m = mScaled / 2^53 in (0.707, 1.414].
@@ -312,48 +327,36 @@ template <std::size_t N> std::optional<double> powerOn(double x, double e, bool 
     const Limbs<N> h = logOfRatio<N>(c.oddInverse, mScaled, step, te);
     const bool ratioBelowOne = mScaled < step;
 
-    // ln x = (sign) l 2^lExponent, l in units of 2^-F, on N + 1 limbs: next
-    // to 1 in floating form, to keep its relative precision, elsewhere as
-    // the sum k ln 2 + ln c + ln(m / c) in two's complement.
-    Limbs<W> l{};
-    long lExponent = 0;
-    bool logNegative = false;
-    if (k == 0 && i == 0) {
-        l = resized<W>(h);
-        lExponent = 1 - te;
-        logNegative = ratioBelowOne;
-    } else {
-        Limbs<W> sum = timesSmall(c.ln2, static_cast<std::uint64_t>(k < 0 ? -k : k));
-        if (k < 0) sum = negated(sum);
-        addTo(sum, c.logOfStep[static_cast<std::size_t>(i - kLowestStep)]);
-        if (te != 0) {
-            const Limbs<W> ratio = resized<W>(shiftedRight(h, static_cast<unsigned>(te - 1)));
-            if (ratioBelowOne)
-                subtractFrom(sum, ratio);
-            else
-                addTo(sum, ratio);
-        }
-        logNegative = (sum[N] >> 63) != 0;
-        l = logNegative ? negated(sum) : sum;
+    if (k == 0 && i == 0) return {resized<W>(h), 1 - te, ratioBelowOne};
+    Limbs<W> sum = timesSmall(c.ln2, static_cast<std::uint64_t>(k < 0 ? -k : k));
+    if (k < 0) sum = negated(sum);
+    addTo(sum, c.logOfStep[static_cast<std::size_t>(i - kLowestStep)]);
+    if (te != 0) {
+        const Limbs<W> ratio = resized<W>(shiftedRight(h, static_cast<unsigned>(te - 1)));
+        if (ratioBelowOne)
+            subtractFrom(sum, ratio);
+        else
+            addTo(sum, ratio);
     }
+    const bool negative = (sum[N] >> 63) != 0;
+    return {negative ? negated(sum) : sum, 0, negative};
+}
 
-    // y = e ln x on N + 1 limbs, |y| < 2^11.
-    const Decoded de = decode(std::fabs(e), false);
-    const Limbs<W + 1> p = timesSmall(l, de.m);
-    const long shift = de.exponent + lExponent;
-    const long magnitude = static_cast<long>(bitLength(p)) + shift - static_cast<long>(F);
-    const bool yNegative = (e < 0.0) != logNegative;
-    if (magnitude > 11) return yNegative ? 0.0 : std::numeric_limits<double>::infinity();
-    if (magnitude < -61) return 1.0; // |y| < 2^-61: x^e rounds to 1
-    const Limbs<W> y = resized<W>(shift >= 0 ? shiftedLeft(p, static_cast<unsigned>(shift))
-                                             : shiftedRight(p, static_cast<unsigned>(-shift)));
+// y = n ln 2 + r with 0 <= r < ln 2, r on N limbs.
+template <std::size_t N> struct Reduced {
+    long n;
+    Limbs<N> r;
+};
 
-    // n = floor(y / ln 2), guessed in doubles and made exact by checking r.
+// n = floor(y / ln 2) for |y| (on N + 1 limbs) of the sign given, guessed in
+// doubles and made exact by checking r.
+template <std::size_t N> Reduced<N> reduced(const Limbs<N + 1>& y, bool yNegative) {
+    constexpr std::size_t W = N + 1;
     const double yGuess = std::ldexp(static_cast<double>(y[N]) * 18446744073709551616.0 +
                                          static_cast<double>(y[N - 1]),
-                                     64 * static_cast<int>(N - 1) - static_cast<int>(F));
+                                     64 * static_cast<int>(N - 1) - static_cast<int>(kF<N>));
     long n = static_cast<long>(std::floor((yNegative ? -yGuess : yGuess) / kLn2));
-    const Limbs<W> ln2 = resized<W>(c.ln2);
+    const Limbs<W> ln2 = resized<W>(constants<N>().ln2);
     const Limbs<W> nLn2 = resized<W>(timesSmall(ln2, static_cast<std::uint64_t>(n < 0 ? -n : n)));
     Limbs<W> r = yNegative ? negated(y) : y; // two's complement on N + 1 limbs
     if (n < 0)
@@ -368,26 +371,78 @@ template <std::size_t N> std::optional<double> powerOn(double x, double e, bool 
         subtractFrom(r, ln2);
         ++n;
     }
-    const Limbs<N> expR = expOfReduced(resized<N>(r)); // in [1, 2): its bit F is set
+    return {n, resized<N>(r)};
+}
 
-    // Round 2^n exp(r) to the double's precision, subnormals included.
+// 2^n v for v in [1, 2) (its bit F set), rounded to the double's precision,
+// subnormals included; nothing when it lies too close to a rounding
+// boundary to be sure of it, unless `force`.
+template <std::size_t N>
+std::optional<double> roundedScaled(const Limbs<N>& v, long n, bool force) {
+    constexpr unsigned F = kF<N>;
     if (n >= 1024) return std::numeric_limits<double>::infinity();
     if (n <= -1076) return 0.0;
     const unsigned drop = F - 52 + static_cast<unsigned>(n < -1022 ? -1022 - n : 0);
-    const Limbs<N> rest = resized<N>(shiftedRight(shiftedLeft(expR, 64 * N - drop), 64 * N - drop));
+    const Limbs<N> rest = resized<N>(shiftedRight(shiftedLeft(v, 64 * N - drop), 64 * N - drop));
     const Limbs<N> half = limbsBit<N>(drop - 1);
     const bool up = compare(rest, half) > 0;
     Limbs<N> distance = up ? rest : half;
     subtractFrom(distance, up ? half : rest);
     if (!force && bitLength(distance) <= kGuardBits) return std::nullopt;
-    std::uint64_t q = shiftedRight(expR, drop)[0] + (up ? 1 : 0);
+    std::uint64_t q = shiftedRight(v, drop)[0] + (up ? 1 : 0);
     return std::ldexp(static_cast<double>(q),
                       static_cast<int>(n - static_cast<long>(F) + static_cast<long>(drop)));
 }
 
+// x^e on N limbs; nothing when the result lies too close to a rounding
+// boundary to be sure of it, unless `force`. x normal or subnormal, x != 1.
+template <std::size_t N> std::optional<double> powerOn(double x, double e, bool force) {
+    constexpr std::size_t W = N + 1;
+    const SignedLog<N> log = logOf<N>(x);
+
+    // y = e ln x on N + 1 limbs, |y| < 2^11.
+    const Decoded de = decode(std::fabs(e), false);
+    const Limbs<W + 1> p = timesSmall(log.l, de.m);
+    const long shift = de.exponent + log.exponent;
+    const long magnitude = static_cast<long>(bitLength(p)) + shift - static_cast<long>(kF<N>);
+    const bool yNegative = (e < 0.0) != log.negative;
+    if (magnitude > 11) return yNegative ? 0.0 : std::numeric_limits<double>::infinity();
+    if (magnitude < -61) return 1.0; // |y| < 2^-61: x^e rounds to 1
+    const Limbs<W> y = resized<W>(shift >= 0 ? shiftedLeft(p, static_cast<unsigned>(shift))
+                                             : shiftedRight(p, static_cast<unsigned>(-shift)));
+
+    const Reduced<N> reduction = reduced<N>(y, yNegative);
+    return roundedScaled(expOfReduced(reduction.r), reduction.n, force);
+}
+
+// round(v / 2^shift) for 0 < shift, when it is below 2^128.
+u128 roundedRight(const Limbs<4>& v, unsigned shift) {
+    const Limbs<4> q = shiftedRight(v, shift - 1);
+    return (halves::join(q[2], q[1]) << 63 | q[0] >> 1) + (q[0] & 1);
+}
+
 } // namespace
 
-double correctlyRoundedPow(double x, double e) {
+u128 ln2Rounded(unsigned fraction) {
+    return roundedRight(constants<4, false>().ln2, kF<4> - fraction);
+}
+
+i128 logOfRatioRounded(std::uint64_t m, std::uint64_t c, unsigned fraction) {
+    int te = 0;
+    const Limbs<4> h = logOfRatio<4>(constants<4, false>().oddInverse, m, c, te);
+    if (te == 0) return 0;
+    const auto v =
+        static_cast<i128>(roundedRight(h, kF<4> - fraction + static_cast<unsigned>(te) - 1));
+    return m < c ? -v : v;
+}
+
+u128 powerOfTwoRounded(std::uint64_t j, unsigned bits) {
+    const Constants<4>& c = constants<4, false>();
+    const Limbs<4> r = resized<4>(shiftedRight(timesSmall(c.ln2, j), bits));
+    return roundedRight(expBySquaring(c.inverseFactorial, r), kF<4> - 126);
+}
+
+double exactPow(double x, double e) {
     if (std::isnan(e)) return x == 1.0 ? 1.0 : e;
     if (x == 1.0 || e == 0.0) return 1.0;
     if (std::isinf(e))

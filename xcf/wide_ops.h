@@ -10,6 +10,7 @@
 namespace vxcf::detail {
 
 __extension__ typedef unsigned __int128 u128;
+__extension__ typedef __int128 i128;
 
 namespace halves {
 

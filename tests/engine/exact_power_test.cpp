@@ -3,8 +3,11 @@
 // installed), chosen for the paths that are hardest to get right.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
+#include "corrections/exact_power.h"
 #include "corrections/power.h"
 #include "error_of.h"
 
@@ -32,9 +35,68 @@ TEST(ExactPower, CorrectlyRoundedBits) {
         {2.0, 1024.5, std::numeric_limits<double>::infinity()},
         // a phantom curve's exponent at the threshold
         {500.0, 1.857921, 0x1.93dcb1aabb2dp+16},
+        // integral exponents: repeated multiplication up to |e| = 64 (these
+        // bits are its own, one to a few units off), correctly rounded beyond
+        {1.1, 63.0, 0x1.9543db1e47a9ap+8},
+        {1.1, 64.0, 0x1.bdcaa43ae86ddp+8},
+        {1.1, 65.0, 0x1.ea5ee7da6612dp+8},
+        {1.1, -64.0, 0x1.2605541757c2ep-9},
+        {1.1, -65.0, 0x1.0b4aa9899599bp-9},
+        // a base with an odd binary exponent has no exact half power:
+        // 18^1.5 = 54 sqrt(2), 2^1.5, 0.5^-0.5
+        {18.0, 1.5, 0x1.31785a67b5a75p+6},
+        {2.0, 1.5, 0x1.6a09e667f3bcdp+1},
+        {0.5, -0.5, 0x1.6a09e667f3bcdp+0},
+        // exact subnormal powers of two; 2^-1075 is halfway to 0 and rounds to it
+        {0.5, 1074.0, 0x0.0000000000001p-1022},
+        {4.0, -537.0, 0x0.0000000000001p-1022},
+        {2.0, -1074.0, 0x0.0000000000001p-1022},
+        {0.5, 1075.0, 0.0},
     };
     for (const Row& r : rows)
         EXPECT_EQ(powerRule(r.x, r.e), r.expected) << std::hexfloat << r.x << " ^ " << r.e;
+}
+
+// The quick evaluation answers only where it is sure of the rounding: results
+// exactly on or within about 2^-100 of a halfway point between two doubles go
+// to the exact evaluation.
+TEST(ExactPower, QuickPathDeclinesNextToHalfwayPoints) {
+    struct Case {
+        double x, e;
+    };
+    const Case nearHalfway[] = {
+        {25.0, 11.5},
+        {625.0, 5.75},        // 5^23, exactly halfway
+        {1.0 + 0x1p-52, 0.5}, // 2^-107 below 1 + 2^-53
+        {1.0 + 3 * 0x1p-52, 1.5},
+        {1.0 - 3 * 0x1p-53, 0.5}, // about 2^-106 above 1 - 3 2^-54
+        {0x1p-200 * (1.0 + 7 * 0x1p-52), 2.5},
+    };
+    for (const Case& c : nearHalfway)
+        EXPECT_FALSE(detail::quickPow(c.x, c.e)) << std::hexfloat << c.x << " ^ " << c.e;
+    EXPECT_EQ(detail::quickPow(500.0, 1.857921), 0x1.93dcb1aabb2dp+16);
+}
+
+// On every processor (the tables are built at first use, the arithmetic is on
+// 128-bit integers that some targets emulate): wherever the quick evaluation
+// answers, the exact one agrees.
+TEST(ExactPower, QuickPathAgreesWithTheExactOne) {
+    std::uint64_t state = 20261216;
+    auto unit = [&] { // [0, 1)
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<double>(state >> 11) * 0x1p-53;
+    };
+    int answered = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double x =
+            i % 2 == 0 ? 500.0 * (1.0 - unit()) : std::ldexp(1.0 + unit(), i % 400 - 200);
+        const double e = (i % 3 == 0 ? -4.0 : 4.0) * (0.01 + unit());
+        if (const auto quick = detail::quickPow(x, e)) {
+            ++answered;
+            EXPECT_EQ(*quick, detail::exactPow(x, e)) << std::hexfloat << x << " ^ " << e;
+        }
+    }
+    EXPECT_GT(answered, 3900);
 }
 
 TEST(ExactPower, KeepsThePowerRule) {

@@ -13,6 +13,7 @@
 #include "corrections/exact_power.h"
 #include "corrections/models.h"
 #include "corrections/power.h"
+#include "corrections/quick_power.h"
 
 using namespace vxcf;
 
@@ -27,8 +28,11 @@ class Reference {
         mpfr_set_emin(-1073);
         mpfr_set_emax(1024);
         mpfr_inits2(53, x_, e_, r_, static_cast<mpfr_ptr>(nullptr));
+        mpfr_inits2(200, wideX_, wideE_, wide_, mantissa_, static_cast<mpfr_ptr>(nullptr));
     }
-    ~Reference() { mpfr_clears(x_, e_, r_, static_cast<mpfr_ptr>(nullptr)); }
+    ~Reference() {
+        mpfr_clears(x_, e_, r_, wideX_, wideE_, wide_, mantissa_, static_cast<mpfr_ptr>(nullptr));
+    }
     Reference(const Reference&) = delete;
     Reference& operator=(const Reference&) = delete;
 
@@ -40,8 +44,35 @@ class Reference {
         return mpfr_get_d(r_, MPFR_RNDN);
     }
 
+    // Whether the quick evaluation's estimate lies within its stated bound of
+    // the exact x^e: |mantissa - x^e 2^(126 - exponent)| < 2^errorBits.
+    // Computed in MPFR's widest exponent range, then back to the double's.
+    bool withinBound(double x, double e, const detail::quick::Estimate& estimate) {
+        mpfr_set_emin(mpfr_get_emin_min());
+        mpfr_set_emax(mpfr_get_emax_max());
+        mpfr_set_d(wideX_, x, MPFR_RNDN);
+        mpfr_set_d(wideE_, e, MPFR_RNDN);
+        mpfr_pow(wide_, wideX_, wideE_, MPFR_RNDN);
+        mpfr_mul_2si(wide_, wide_, 126 - estimate.exponent, MPFR_RNDN);
+        mpfr_set_ui(mantissa_, 0, MPFR_RNDN);
+        for (int shift = 96; shift >= 0; shift -= 32) { // in 32-bit pieces: unsigned long
+            mpfr_mul_2ui(mantissa_, mantissa_, 32, MPFR_RNDN);
+            mpfr_add_ui(mantissa_, mantissa_,
+                        static_cast<unsigned long>(estimate.mantissa >> shift & 0xFFFFFFFFu),
+                        MPFR_RNDN);
+        }
+        mpfr_sub(wide_, wide_, mantissa_, MPFR_RNDN); // exact at this precision
+        mpfr_abs(wide_, wide_, MPFR_RNDN);
+        const bool within = mpfr_cmp_ui_2exp(wide_, 1, estimate.errorBits) < 0;
+        mpfr_set_emin(-1073);
+        mpfr_set_emax(1024);
+        return within;
+    }
+
   private:
     mpfr_t x_, e_, r_;
+    // 200 bits, more than enough for 2^-126 of a power of x^e's size.
+    mpfr_t wideX_, wideE_, wide_, mantissa_;
 };
 
 std::uint64_t bitsOf(double v) {
@@ -58,9 +89,12 @@ double fromBits(std::uint64_t b) {
 
 struct Mismatch {
     double x, e, ours, reference;
+    bool outsideBound = false; // the quick estimate, not the result
 };
 
-std::vector<Mismatch> compare(const std::vector<std::pair<double, double>>& cases) {
+// The results against MPFR, and each quick estimate against its bound.
+std::vector<Mismatch> compare(const std::vector<std::pair<double, double>>& cases,
+                              std::size_t* quickAnswers = nullptr) {
     Reference ref;
     std::vector<Mismatch> out;
     for (const auto& [x, e] : cases) {
@@ -68,14 +102,20 @@ std::vector<Mismatch> compare(const std::vector<std::pair<double, double>>& case
         const double expected = ref.pow(x, e);
         if (bitsOf(ours) != bitsOf(expected) && out.size() < 20)
             out.push_back({x, e, ours, expected});
+        if (const auto estimate = detail::quick::estimate(x, e)) {
+            if (!ref.withinBound(x, e, *estimate) && out.size() < 20)
+                out.push_back({x, e, ours, expected, true});
+        }
+        if (quickAnswers && detail::quickPow(x, e)) ++*quickAnswers;
     }
     return out;
 }
 
 void expectNone(const std::vector<Mismatch>& mismatches) {
     for (const Mismatch& m : mismatches)
-        ADD_FAILURE() << std::hexfloat << "pow(" << m.x << ", " << m.e << "): " << m.ours
-                      << ", MPFR " << m.reference;
+        ADD_FAILURE() << std::hexfloat << "pow(" << m.x << ", " << m.e
+                      << "): " << (m.outsideBound ? "quick estimate outside its bound; " : "")
+                      << m.ours << ", MPFR " << m.reference;
 }
 
 constexpr double kExponents[] = {models::P48ocMMFd,   models::P482k4MMFd, models::P48680RMMFd,
@@ -108,9 +148,11 @@ TEST(PowerAgainstMpfr, SeededSampleOverTheModelsRangeAndBeyond) {
         cases.emplace_back(x, e);
     }
     const auto start = std::chrono::steady_clock::now();
-    expectNone(compare(cases));
+    std::size_t quickAnswers = 0;
+    expectNone(compare(cases, &quickAnswers));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::printf("%zu cases compared in %.2f s\n", cases.size(), took.count());
+    std::printf("%zu cases compared in %.2f s, %zu settled by the quick evaluation\n", cases.size(),
+                took.count(), quickAnswers);
 }
 
 TEST(PowerAgainstMpfr, HardCases) {
@@ -157,12 +199,17 @@ TEST(PowerAgainstMpfr, HardCases) {
         {0.999, -1000.0},
     };
     // Near 1 + a 2^-52, x^(n/2) lies about a^2 2^-107 from a midpoint: these
-    // need the slower, more precise evaluation.
+    // need the slower, more precise evaluation, and the quick one declines
+    // (for e = -0.5 it is next to a double instead, and easy).
     for (std::uint64_t a = 1; a < 2000; a += 2)
         for (int scale : {0, 2, -40, 300})
-            for (double e : {0.5, 1.5, 2.5, -0.5})
-                cases.emplace_back(std::ldexp(1.0 + std::ldexp(static_cast<double>(a), -52), scale),
-                                   e);
+            for (double e : {0.5, 1.5, 2.5, -0.5}) {
+                const double x = std::ldexp(1.0 + std::ldexp(static_cast<double>(a), -52), scale);
+                cases.emplace_back(x, e);
+                if (e > 0.0) {
+                    EXPECT_FALSE(detail::quickPow(x, e)) << std::hexfloat << x << " ^ " << e;
+                }
+            }
     for (int d = 0; d < 6; ++d)
         for (double x : {0x1p-1074, 1e-10, 0.5, 1.0, 1.5, 499.99999999999994, 500.0})
             cases.emplace_back(x, kExponents[d]);
