@@ -4,26 +4,36 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <iterator>
+#include <utility>
+
 #include "app/qt_text.h"
 #include "app/radio_group.h"
 #include "app/text_view.h"
 #include "app/vorlantcfc.h"
 #include "convert/converter.h"
+#include "convert/vocabulary.h"
 
 using vorlant::toQString;
 
 vxcf::ConversionOptions TOutputFileFormat::conversionOptions() const {
-    // The option items are numbered as the engine's choices.
+    // Each option group's radio group; the item indexes are the engine's.
+    const std::pair<const vxcf::OptionGroup&, const vorlant::RadioGroup*> groups[] = {
+        {vxcf::kDelimiterGroup, FieldDelimiter},
+        {vxcf::kDecimalGroup, DecimalSep},
+        {vxcf::kPhaseGroup, PhaseResponse},
+        {vxcf::kFieldGroup, FrequencyResponse},
+        {vxcf::kProtectorGroup, Protector},
+        {vxcf::kPhantomGroup, PhantomPowerCorr},
+        {vxcf::kPrefixGroup, PREFIX}};
+    static_assert(std::size(groups) == vxcf::kOptionGroups.size(),
+                  "a radio group per option group");
     vxcf::ConversionOptions options;
     options.dataform = DataFormat->currentText().toStdString();
-    options.delimiter = static_cast<vxcf::FieldDelimiter>(FieldDelimiter->itemIndex());
-    options.decimal = static_cast<vxcf::DecimalSeparator>(DecimalSep->itemIndex());
-    options.phase = static_cast<vxcf::PhaseHandling>(PhaseResponse->itemIndex());
-    options.corrections.field = static_cast<vxcf::FieldType>(FrequencyResponse->itemIndex());
-    options.corrections.protector = static_cast<vxcf::Protector>(Protector->itemIndex());
-    options.corrections.phantom = static_cast<vxcf::PhantomLoad>(PhantomPowerCorr->itemIndex());
+    // A group with nothing selected keeps the engine's default.
+    for (const auto& [group, control] : groups)
+        if (control->itemIndex() >= 0) vxcf::setItem(options, group, control->itemIndex());
     options.micInfo = MICinfo->isChecked();
-    options.prefix = static_cast<vxcf::Prefix>(PREFIX->itemIndex());
     return options;
 }
 

@@ -30,10 +30,10 @@ void TOutputFileFormat::FrequencyResponseClick() {
 }
 
 void TOutputFileFormat::ProtectorClick() {
-    const auto& shown = vxcf::kProtectorChosenTexts;
+    const auto& items = vxcf::kProtectorGroup.items;
     const int item = Protector->itemIndex();
-    if (item < 0 || item >= int(shown.size())) return;
-    Label19->setText(toQString(shown[std::size_t(item)]));
+    if (item < 0 || item >= int(items.size())) return;
+    Label19->setText(toQString(items[std::size_t(item)].chosen));
     FrequencyResponse->setEnabled(true);
     applyItems(FrequencyResponse, vxcf::optionRules(conversionOptions()).of(vxcf::kFieldGroup));
 }

@@ -20,12 +20,9 @@ namespace {
 
 void writeSummary(const ConversionOptions& o, Summary& s) {
     s.formatName = o.dataform;
-    s.fieldType = itemOf(kFieldGroup, o.corrections.field).summary;
-    s.protector = itemOf(kProtectorGroup, o.corrections.protector).summary;
-    s.phase = itemOf(kPhaseGroup, o.phase).summary;
-    s.decimalSeparator = itemOf(kDecimalGroup, o.decimal).summary;
-    s.delimiter = itemOf(kDelimiterGroup, o.delimiter).summary;
-    s.phantomPower = itemOf(kPhantomGroup, o.corrections.phantom).summary;
+    for (const OptionGroup& group : kOptionGroups)
+        if (group.summarised)
+            s.*group.summarised = group.items[static_cast<std::size_t>(group.get(o))].summary;
 }
 
 // The value a header field (one of kHeaderFields) stands for.
@@ -193,8 +190,7 @@ void writeRows(const TextLines& source, const ConversionOptions& o, Conversion& 
                 magn = parseFloat(fields.magn);
             }
             if (c.rows == 0)
-                c.summary.phantomPower =
-                    kPhantomRowTexts[static_cast<std::size_t>(o.corrections.phantom)];
+                c.summary.phantomPower = itemOf(kPhantomGroup, o.corrections.phantom).rowSummary;
             p = put(p, fields.freq);
             p = put(p, delim);
             const CorrectedMagnitude m = correctMagnitude(o.corrections, freq, magn);

@@ -1,5 +1,7 @@
 #include "convert/formats.h"
 
+#include "corrections/choices.h"
+
 namespace vxcf {
 
 const FormatPreset* presetFor(std::string_view name) {
@@ -9,7 +11,8 @@ const FormatPreset* presetFor(std::string_view name) {
 }
 
 std::string_view delimiterText(FieldDelimiter d) {
-    static constexpr std::array<std::string_view, 4> texts = {";", "\t", " ", "  "};
+    static constexpr auto texts = std::to_array<std::string_view>({";", "\t", " ", "  "});
+    static_assert(texts.size() == itemCount<FieldDelimiter>, "one text per delimiter item");
     return texts[static_cast<std::size_t>(d)];
 }
 

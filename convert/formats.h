@@ -11,10 +11,12 @@
 
 namespace vxcf {
 
-enum class FieldDelimiter { Semicolon = 0, Tab = 1, Space = 2, DoubleSpace = 3 };
-enum class DecimalSeparator { Comma = 0, Dot = 1 };
-enum class PhaseHandling { Add = 0, Remove = 1, Zero = 2 };
-enum class Prefix { None = 0, Semicolon = 1, Asterisk = 2 };
+// Numbered as the items of their option groups; each ends in `Count`, no
+// item but their number (itemCount in corrections/choices.h).
+enum class FieldDelimiter { Semicolon = 0, Tab = 1, Space = 2, DoubleSpace = 3, Count };
+enum class DecimalSeparator { Comma = 0, Dot = 1, Count };
+enum class PhaseHandling { Add = 0, Remove = 1, Zero = 2, Count };
+enum class Prefix { None = 0, Semicolon = 1, Asterisk = 2, Count };
 
 // A header line is its text with fields in braces, each replaced when the
 // line is written (see kHeaderFields). CR LF follows every line.

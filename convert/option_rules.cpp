@@ -8,14 +8,7 @@
 namespace vxcf {
 
 int selectedItem(const ConversionOptions& o, const OptionGroup& group) {
-    if (group.option == kDelimiterGroup.option) return static_cast<int>(o.delimiter);
-    if (group.option == kDecimalGroup.option) return static_cast<int>(o.decimal);
-    if (group.option == kPhaseGroup.option) return static_cast<int>(o.phase);
-    if (group.option == kFieldGroup.option) return static_cast<int>(o.corrections.field);
-    if (group.option == kProtectorGroup.option) return static_cast<int>(o.corrections.protector);
-    if (group.option == kPhantomGroup.option) return static_cast<int>(o.corrections.phantom);
-    if (group.option == kPrefixGroup.option) return static_cast<int>(o.prefix);
-    throw std::logic_error("no option group " + std::string(group.option));
+    return group.get(o);
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "convert/vocabulary.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace vxcf {
 
 ConversionOptions optionsForFormat(std::string_view name) {
@@ -11,6 +14,13 @@ ConversionOptions optionsForFormat(std::string_view name) {
         o.phase = preset->phase;
     }
     return o;
+}
+
+void setItem(ConversionOptions& options, const OptionGroup& group, int item) {
+    if (item < 0 || static_cast<std::size_t>(item) >= group.items.size())
+        throw std::out_of_range("no item " + std::to_string(item) + " in the " +
+                                std::string(group.what));
+    group.set(options, item);
 }
 
 } // namespace vxcf

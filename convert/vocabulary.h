@@ -4,11 +4,16 @@
 // the word the command line takes and the text of the format summary. The
 // window builds its option groups from it, the command line its tables and
 // help, and anything else that lists the options (a web page) iterates
-// kOptionGroups.
+// kOptionGroups. Each group reads and sets its own member of
+// ConversionOptions, so callers choose an item with setItem() and read one
+// with OptionGroup::get, never by naming the member.
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "convert/converter.h"
 
@@ -19,74 +24,141 @@ struct OptionItem {
     std::string_view caption; // the item's text on the window
     std::string_view word;    // the command line's word for it
     std::string_view summary; // what the format summary shows for it after a conversion
+    // Protector items: what the window's summary shows on choosing the item.
+    std::string_view chosen{};
+    // Phantom-power items: what the summary shows once the first row is converted.
+    std::string_view rowSummary{};
 };
 
+// A group of items and the member of ConversionOptions it sets, as item indexes.
 struct OptionGroup {
     std::string_view option; // the command-line option: --<option> WORD
     std::string_view what;   // the group in words, as messages name it
     std::span<const OptionItem> items;
+    int (*get)(const ConversionOptions&); // the item `options` selects
+    void (*set)(ConversionOptions&, int); // selects an item (a valid index)
+    // The summary text the chosen item's `summary` goes to; null: not summarised.
+    std::string Summary::*summarised;
 };
 
-inline constexpr std::array<OptionItem, 4> kDelimiterItems{{
+namespace detail {
+
+// The member reached by `Members` (a path of member pointers) as an item index.
+template <auto... Members> struct Member {
+    static int get(const ConversionOptions& o) { return static_cast<int>((o.*....*Members)); }
+    static void set(ConversionOptions& o, int item) {
+        auto& member = (o.*....*Members);
+        member = static_cast<std::remove_reference_t<decltype(member)>>(item);
+    }
+    using Enum = std::remove_cvref_t<decltype((std::declval<ConversionOptions&>().*....*Members))>;
+};
+
+// Every item once, in the enum's order: item i has the value i.
+template <std::size_t N> constexpr bool inEnumOrder(const std::array<OptionItem, N>& items) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (items[i].value != static_cast<int>(i) || items[i].caption.empty()) return false;
+    return true;
+}
+
+// The group that sets the member at `Members`: one item per value of its enum.
+template <auto... Members, std::size_t N>
+constexpr OptionGroup group(std::string_view option, std::string_view what,
+                            const std::array<OptionItem, N>& items,
+                            std::string Summary::*summarised) {
+    using M = Member<Members...>;
+    static_assert(N == itemCount<typename M::Enum>,
+                  "an option group needs one item per enum value");
+    return {option, what, items, &M::get, &M::set, summarised};
+}
+
+} // namespace detail
+
+inline constexpr auto kDelimiterItems = std::to_array<OptionItem>({
     {0, "SEMICOLON", "semicolon", "SEMICOLON"},
     {1, "TAB", "tab", "TAB"},
     {2, "SPACE", "space", "SPACE"},
     {3, "DOUBLESPACE", "doublespace", "DOUBLESPACE"},
-}};
-inline constexpr std::array<OptionItem, 2> kDecimalItems{{
+});
+inline constexpr auto kDecimalItems = std::to_array<OptionItem>({
     {0, "COMMA", "comma", "COMMA"},
     {1, "DOT", "dot", "DOT"},
-}};
-inline constexpr std::array<OptionItem, 3> kPhaseItems{{
+});
+inline constexpr auto kPhaseItems = std::to_array<OptionItem>({
     {0, "add phase", "add", "add phase"},
     {1, "remove phase", "remove", "remove phase"},
     {2, "zero phase", "zero", "zero phase"},
-}};
-inline constexpr std::array<OptionItem, 3> kFieldItems{{
+});
+inline constexpr auto kFieldItems = std::to_array<OptionItem>({
     {0, "Freefield", "free", "freefield"},
     {1, "Diffusefield", "diffuse", "diffusefield"},
     {2, "TRV60-1/2\"", "trv60", "TRV60"},
-}};
+});
 // The conversion's summary names the windscreen "GX-30"; the window's own
-// handler shows "G-30" on choosing it (kProtectorChosenTexts). Both are
-// what the program has always shown, so both stay.
-inline constexpr std::array<OptionItem, 2> kProtectorItems{{
-    {0, "none", "none", "no Windscreen"},
-    {1, "GX-30", "gx30", "GX-30"},
-}};
-inline constexpr std::array<std::string_view, 2> kProtectorChosenTexts = {"none", "G-30"};
+// handler shows "G-30" on choosing it (`chosen`). Both are what the program
+// has always shown, so both stay.
+inline constexpr auto kProtectorItems = std::to_array<OptionItem>({
+    {0, "none", "none", "no Windscreen", "none"},
+    {1, "GX-30", "gx30", "GX-30", "G-30"},
+});
 // The summary shows the short text until the first row is converted and
-// the row text (kPhantomRowTexts) from then on.
-inline constexpr std::array<OptionItem, 7> kPhantomItems{{
-    {0, "P48 6k8 open circuit", "0", "P48 6k8 oc"},
-    {1, "P48 6k8 Rin 2k4", "1", "P48 6k8 2k4"},
-    {2, "P48 6k8 Rin 1k", "2", "P48 6k8 1k"},
-    {3, "P48 6k8 Rin 680R", "3", "P48 6k8 680R"},
-    {4, "P48 6k8 Rin 330R", "4", "P48 6k8 330R"},
-    {5, "P24 1k2 open circuit", "5", "P24 1k2 oc"},
-    {6, "P12 k68 open circuit", "6", "P12 k68 oc"},
-}};
-inline constexpr std::array<std::string_view, 7> kPhantomRowTexts = {
-    "P48 6k8 open circuit", "P48 6k8 2k4",          "P48 6k8 1k",           "P48 6k8 680R",
-    "P48 6k8 330R",         "P24 1k2 open circuit", "P12 680R open circuit"};
+// the row text (`rowSummary`) from then on.
+inline constexpr auto kPhantomItems = std::to_array<OptionItem>({
+    {0, "P48 6k8 open circuit", "0", "P48 6k8 oc", {}, "P48 6k8 open circuit"},
+    {1, "P48 6k8 Rin 2k4", "1", "P48 6k8 2k4", {}, "P48 6k8 2k4"},
+    {2, "P48 6k8 Rin 1k", "2", "P48 6k8 1k", {}, "P48 6k8 1k"},
+    {3, "P48 6k8 Rin 680R", "3", "P48 6k8 680R", {}, "P48 6k8 680R"},
+    {4, "P48 6k8 Rin 330R", "4", "P48 6k8 330R", {}, "P48 6k8 330R"},
+    {5, "P24 1k2 open circuit", "5", "P24 1k2 oc", {}, "P24 1k2 open circuit"},
+    {6, "P12 k68 open circuit", "6", "P12 k68 oc", {}, "P12 680R open circuit"},
+});
 // The prefix is not summarised: its summary is the text the MICinfo line starts with.
-inline constexpr std::array<OptionItem, 3> kPrefixItems{{
+inline constexpr auto kPrefixItems = std::to_array<OptionItem>({
     {0, "none", "none", ""},
     {1, "semicolon", "semicolon", ";"},
     {2, "asterisk", "asterisk", "*"},
-}};
+});
 
-inline constexpr OptionGroup kDelimiterGroup{"delimiter", "delimiter", kDelimiterItems};
-inline constexpr OptionGroup kDecimalGroup{"decimal", "decimal separator", kDecimalItems};
-inline constexpr OptionGroup kPhaseGroup{"phase", "phase handling", kPhaseItems};
-inline constexpr OptionGroup kFieldGroup{"field", "field type", kFieldItems};
-inline constexpr OptionGroup kProtectorGroup{"protector", "protector", kProtectorItems};
-inline constexpr OptionGroup kPhantomGroup{"phantom", "phantom-power item", kPhantomItems};
-inline constexpr OptionGroup kPrefixGroup{"prefix", "prefix", kPrefixItems};
+static_assert(detail::inEnumOrder(kDelimiterItems) && detail::inEnumOrder(kDecimalItems) &&
+                  detail::inEnumOrder(kPhaseItems) && detail::inEnumOrder(kFieldItems) &&
+                  detail::inEnumOrder(kProtectorItems) && detail::inEnumOrder(kPhantomItems) &&
+                  detail::inEnumOrder(kPrefixItems),
+              "every item list: one row per enum value, in the enum's order, with its caption");
+static_assert(
+    [] {
+        for (const OptionItem& item : kProtectorItems)
+            if (item.chosen.empty()) return false;
+        for (const OptionItem& item : kPhantomItems)
+            if (item.rowSummary.empty()) return false;
+        return true;
+    }(),
+    "every windscreen needs its `chosen` text, every phantom item its `rowSummary`");
 
-inline constexpr std::array<OptionGroup, 7> kOptionGroups = {
-    kDelimiterGroup, kDecimalGroup, kPhaseGroup, kFieldGroup,
-    kProtectorGroup, kPhantomGroup, kPrefixGroup};
+inline constexpr OptionGroup kDelimiterGroup = detail::group<&ConversionOptions::delimiter>(
+    "delimiter", "delimiter", kDelimiterItems, &Summary::delimiter);
+inline constexpr OptionGroup kDecimalGroup = detail::group<&ConversionOptions::decimal>(
+    "decimal", "decimal separator", kDecimalItems, &Summary::decimalSeparator);
+inline constexpr OptionGroup kPhaseGroup = detail::group<&ConversionOptions::phase>(
+    "phase", "phase handling", kPhaseItems, &Summary::phase);
+inline constexpr OptionGroup kFieldGroup =
+    detail::group<&ConversionOptions::corrections, &CorrectionChoice::field>(
+        "field", "field type", kFieldItems, &Summary::fieldType);
+inline constexpr OptionGroup kProtectorGroup =
+    detail::group<&ConversionOptions::corrections, &CorrectionChoice::protector>(
+        "protector", "protector", kProtectorItems, &Summary::protector);
+inline constexpr OptionGroup kPhantomGroup =
+    detail::group<&ConversionOptions::corrections, &CorrectionChoice::phantom>(
+        "phantom", "phantom-power item", kPhantomItems, &Summary::phantomPower);
+inline constexpr OptionGroup kPrefixGroup =
+    detail::group<&ConversionOptions::prefix>("prefix", "prefix", kPrefixItems, nullptr);
+
+inline constexpr auto kOptionGroups =
+    std::to_array<OptionGroup>({kDelimiterGroup, kDecimalGroup, kPhaseGroup, kFieldGroup,
+                                kProtectorGroup, kPhantomGroup, kPrefixGroup});
+
+// Selects item `item` (an index into group.items) of `group` (one of
+// kOptionGroups) in `options`: how any caller sets one choice. Throws
+// std::out_of_range for an index that is no item of the group.
+void setItem(ConversionOptions& options, const OptionGroup& group, int item);
 
 // The item of `value` in `group`.
 template <class Enum> constexpr const OptionItem& itemOf(const OptionGroup& group, Enum value) {

@@ -3,55 +3,13 @@
 #include <array>
 #include <cmath>
 
-#include "corrections/models.h"
+#include "corrections/model_table.h"
 #include "corrections/power.h"
 #include "corrections/two_decimal.h"
 #include "xcf/error.h"
 
 namespace vxcf {
 namespace {
-
-using namespace models;
-
-struct Mmf {
-    double a, b, c, d;
-};
-
-struct MmfCurve {
-    PhantomLoad item;
-    Mmf curve;
-};
-
-// Every phantom item with a correction, next to its parameter set.
-constexpr MmfCurve kMmfCurves[] = {
-    {PhantomLoad::P48_6k8_OpenCircuit, {P48ocMMFa, P48ocMMFb, P48ocMMFc, P48ocMMFd}},
-    {PhantomLoad::P48_6k8_Rin2k4, {P482k4MMFa, P482k4MMFb, P482k4MMFc, P482k4MMFd}},
-    {PhantomLoad::P48_6k8_Rin680R, {P48680RMMFa, P48680RMMFb, P48680RMMFc, P48680RMMFd}},
-    {PhantomLoad::P48_6k8_Rin330R, {P48330RMMFa, P48330RMMFb, P48330RMMFc, P48330RMMFd}},
-    {PhantomLoad::P24_1k2_OpenCircuit, {P24ocMMFa, P24ocMMFb, P24ocMMFc, P24ocMMFd}},
-    {PhantomLoad::P12_k68_OpenCircuit, {P12ocMMFa, P12ocMMFb, P12ocMMFc, P12ocMMFd}},
-};
-
-// The table above, indexed by item; the item without a curve maps to nothing.
-constexpr std::array<const Mmf*, kPhantomLoadCount> curvesByItem() {
-    std::array<const Mmf*, kPhantomLoadCount> byItem{};
-    for (const MmfCurve& entry : kMmfCurves)
-        byItem[static_cast<std::size_t>(entry.item)] = &entry.curve;
-    return byItem;
-}
-constexpr std::array<const Mmf*, kPhantomLoadCount> kCurveOf = curvesByItem();
-
-constexpr bool eachItemOnceButRin1k() {
-    for (std::size_t i = 0; i < kPhantomLoadCount; ++i) {
-        int count = 0;
-        for (const MmfCurve& entry : kMmfCurves)
-            count += static_cast<std::size_t>(entry.item) == i ? 1 : 0;
-        if (count != (static_cast<PhantomLoad>(i) == PhantomLoad::P48_6k8_Rin1k ? 0 : 1))
-            return false;
-    }
-    return true;
-}
-static_assert(eachItemOnceButRin1k(), "every phantom item but Rin1k needs exactly one curve");
 
 // A value that does not fit a double is an error, never an infinity in the file.
 double finite(double value) {
@@ -71,9 +29,9 @@ double scaledTerm(double c, double f, int i) {
 }
 
 // (c1 f + c0) + c2 f^2 + c3 f^3 + ..., in this order of summation.
-template <std::size_t N> double polynomial(const std::array<double, N>& c, double f) {
+double polynomial(Coefficients c, double f) {
     double sum = finite(c[1] * f + c[0]);
-    for (std::size_t i = 2; i < N; ++i) {
+    for (std::size_t i = 2; i < c.size(); ++i) {
         const int power = static_cast<int>(i);
         const double p = powerRule(f, power);
         sum = finite(sum + finite(std::isinf(p) ? scaledTerm(c[i], f, power) : c[i] * p));
@@ -81,31 +39,39 @@ template <std::size_t N> double polynomial(const std::array<double, N>& c, doubl
     return sum;
 }
 
+const MmfCurve* curveOf(PhantomLoad item) {
+    return kMmfCurves[static_cast<std::size_t>(item)].curve;
+}
+Coefficients fieldPolynomial(FieldType item) {
+    return kFieldPolynomials[static_cast<std::size_t>(item)].polynomial;
+}
+Coefficients protectorPolynomial(Protector item) {
+    return kProtectorPolynomials[static_cast<std::size_t>(item)].polynomial;
+}
+
 } // namespace
 
 bool hasMmfCurve(PhantomLoad item) {
-    return kCurveOf[static_cast<std::size_t>(item)] != nullptr;
+    return curveOf(item) != nullptr;
 }
 
 double phantomCorrection(PhantomLoad item, double f) {
-    if (!hasMmfCurve(item)) return 0.0; // the calibration condition: nothing to correct
-    const Mmf& m = *kCurveOf[static_cast<std::size_t>(item)];
-    const double p = powerRule(f, m.d);
-    const double numerator = m.c * p + m.b * m.a;
-    const double denominator = p + m.b;
+    const MmfCurve* m = curveOf(item);
+    if (!m) return 0.0; // the calibration condition: nothing to correct
+    const double p = powerRule(f, m->d);
+    const double numerator = m->c * p + m->b * m->a;
+    const double denominator = p + m->b;
     return numerator / denominator;
 }
 
-double diffuseFieldPolynomial(double f) {
-    return polynomial(std::array<double, 6>{PolyA, PolyB, PolyC, PolyD, PolyE, PolyF}, f);
+double fieldCorrection(FieldType item, double f) {
+    const Coefficients c = fieldPolynomial(item);
+    return c.empty() ? 0.0 : polynomial(c, f);
 }
 
-double trv60Polynomial(double f) {
-    return polynomial(std::array<double, 5>{POLYa2, POLYb2, POLYc2, POLYd2, POLYe2}, f);
-}
-
-double gx30Polynomial(double f) {
-    return polynomial(std::array<double, 5>{PolyAG30, PolyBG30, PolyCG30, PolyDG30, PolyEG30}, f);
+double protectorCorrection(Protector item, double f) {
+    const Coefficients c = protectorPolynomial(item);
+    return c.empty() ? 0.0 : polynomial(c, f);
 }
 
 CorrectedMagnitude correctMagnitude(const CorrectionChoice& choice, double freq, double magn) {
@@ -114,18 +80,12 @@ CorrectedMagnitude correctMagnitude(const CorrectionChoice& choice, double freq,
         if (!hasMmfCurve(choice.phantom)) return {};
         return {true, finite(magn + phantomCorrection(choice.phantom, freq))};
     }
+    // An item without a model leaves the magnitude as it is, not even adding 0.
     double magnO = magn;
-    switch (choice.field) {
-    case FieldType::Free:
-        break;
-    case FieldType::Diffuse:
-        magnO = finite(diffuseFieldPolynomial(freq) + magn);
-        break;
-    case FieldType::Trv60:
-        magnO = finite(trv60Polynomial(freq) + magn);
-        break;
-    }
-    if (choice.protector == Protector::Gx30) return {true, finite(gx30Polynomial(freq) + magnO)};
+    if (const Coefficients c = fieldPolynomial(choice.field); !c.empty())
+        magnO = finite(polynomial(c, freq) + magn);
+    if (const Coefficients c = protectorPolynomial(choice.protector); !c.empty())
+        magnO = finite(polynomial(c, freq) + magnO);
     return {true, magnO};
 }
 

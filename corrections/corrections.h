@@ -10,16 +10,17 @@ namespace vxcf {
 // the field-type and windscreen corrections.
 inline constexpr double kThresholdHz = 500.0;
 
-// The phantom-power correction in dB at frequency f for an item with an MMF
-// curve (every item but P48_6k8_Rin1k, which gives 0).
+// The models of each item are the rows of corrections/model_table.h.
+// The phantom-power correction in dB at frequency f: the item's MMF curve,
+// 0 for the item without one (P48_6k8_Rin1k).
 double phantomCorrection(PhantomLoad item, double f);
 bool hasMmfCurve(PhantomLoad item);
 
-// The field-type and windscreen polynomials in f, summed in their stated
-// order; the caller adds the magnitude last.
-double diffuseFieldPolynomial(double f);
-double trv60Polynomial(double f);
-double gx30Polynomial(double f);
+// The field-type and windscreen corrections in dB at f: the item's
+// polynomial, summed in its stated order (0 for an item without one); the
+// caller adds the magnitude last.
+double fieldCorrection(FieldType item, double f);
+double protectorCorrection(Protector item, double f);
 
 // The magnitude of one row after all three correction steps: either the
 // file's own text stands or the corrected value is written with two

@@ -10,7 +10,7 @@ namespace vxcf::models {
 // phantom item (PhantomLoad), correction(f) = (c f^d + b a) / (f^d + b),
 // with f^d from powerRule. It starts at a dB at 0 Hz and tends to c dB; b
 // (in Hz^d) places the midpoint at f = b^(1/d). The item <-> parameter-set
-// association is the table kMmfCurves in corrections.cpp.
+// association is the table kMmfCurves in model_table.h.
 
 // Item P48_6k8_OpenCircuit: 48 V through 6k8, open circuit.
 inline constexpr double P48ocMMFa = 4.022498, P48ocMMFb = 16.047772, P48ocMMFc = 0.00093,
@@ -34,20 +34,20 @@ inline constexpr double P12ocMMFa = -3.131652, P12ocMMFb = 12.434841, P12ocMMFc 
 
 // Field type Diffuse, rows above kThresholdHz: fifth order in f,
 // D(f) = (PolyB f + PolyA) + PolyC f^2 + PolyD f^3 + PolyE f^4 + PolyF f^5,
-// summed in this order (diffuseFieldPolynomial). Coefficient of f^i in dB/Hz^i.
+// summed in this order (kFieldPolynomials). Coefficient of f^i in dB/Hz^i.
 inline constexpr double PolyA = 0.0707, PolyB = 2.02e-05, PolyC = -9.86e-08, PolyD = 9.93e-12,
                         PolyE = -4.64e-16, PolyF = 8.05e-21;
 
 // Field type Trv60 (the TRV60 field adapter), rows above kThresholdHz:
 // fourth order in f, T(f) = (POLYb2 f + POLYa2) + POLYc2 f^2 + POLYd2 f^3 +
-// POLYe2 f^4 (trv60Polynomial). Coefficient of f^i in dB/Hz^i.
+// POLYe2 f^4 (kFieldPolynomials). Coefficient of f^i in dB/Hz^i.
 inline constexpr double POLYa2 = -0.1934149021049425, POLYb2 = 0.0005718351212970706,
                         POLYc2 = -3.326835383485963e-08, POLYd2 = -3.165686324701649e-12,
                         POLYe2 = 8.822623541692045e-17;
 
 // Protector Gx30 (the GX-30 windscreen), rows above kThresholdHz, added on
 // top of the field-type result: G(f) = (PolyBG30 f + PolyAG30) + PolyCG30 f^2
-// + PolyDG30 f^3 + PolyEG30 f^4 (gx30Polynomial), a straight line kept in
+// + PolyDG30 f^3 + PolyEG30 f^4 (kProtectorPolynomials), a straight line kept in
 // polynomial form; the zero coefficients are evaluated like the others.
 // Coefficient of f^i in dB/Hz^i.
 inline constexpr double PolyAG30 = 0.07649, PolyBG30 = -8.9e-05, PolyCG30 = 0.0, PolyDG30 = 0.0,

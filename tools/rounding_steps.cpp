@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "convert/converter.h"
+#include "convert/option_rules.h"
 #include "convert/vocabulary.h"
 #include "corrections/corrections.h"
+#include "corrections/model_table.h"
 #include "tests/engine/xcf_builder.h"
 #include "xcf/text_lines.h"
 
@@ -29,26 +31,45 @@ constexpr int kRowsPerCorrection = 4;
 constexpr double kMaxUlps = 4.0; // how close to the step a row must come
 
 struct Correction {
-    const char* name;
+    std::string name;
     CorrectionChoice choice;
     double low, high; // the frequency range it applies to, Hz
 };
 
-const std::vector<Correction> kCorrections = {
-    {"diffuse", {FieldType::Diffuse, Protector::None, PhantomLoad::P48_6k8_Rin1k}, 500.0, 20000.0},
-    {"trv60", {FieldType::Trv60, Protector::None, PhantomLoad::P48_6k8_Rin1k}, 500.0, 20000.0},
-    {"gx30", {FieldType::Free, Protector::Gx30, PhantomLoad::P48_6k8_Rin1k}, 500.0, 20000.0},
-    {"diffuse+gx30",
-     {FieldType::Diffuse, Protector::Gx30, PhantomLoad::P48_6k8_Rin1k},
-     500.0,
-     20000.0},
-    {"phantom 0", {FieldType::Free, Protector::None, PhantomLoad::P48_6k8_OpenCircuit}, 0.5, 500.0},
-    {"phantom 1", {FieldType::Free, Protector::None, PhantomLoad::P48_6k8_Rin2k4}, 0.5, 500.0},
-    {"phantom 3", {FieldType::Free, Protector::None, PhantomLoad::P48_6k8_Rin680R}, 0.5, 500.0},
-    {"phantom 4", {FieldType::Free, Protector::None, PhantomLoad::P48_6k8_Rin330R}, 0.5, 500.0},
-    {"phantom 5", {FieldType::Free, Protector::None, PhantomLoad::P24_1k2_OpenCircuit}, 0.5, 500.0},
-    {"phantom 6", {FieldType::Free, Protector::None, PhantomLoad::P12_k68_OpenCircuit}, 0.5, 500.0},
-};
+// Every item with a model, alone, and every field type with every windscreen
+// the rules allow beside it, from the correction tables.
+std::vector<Correction> corrections() {
+    std::vector<Correction> all;
+    const auto word = [](const OptionGroup& group, auto item) {
+        return std::string(itemOf(group, item).word);
+    };
+    for (const FieldModel& field : kFieldPolynomials)
+        if (!field.polynomial.empty())
+            all.push_back({word(kFieldGroup, field.item), {field.item}, 500.0, 20000.0});
+    for (const ProtectorModel& protector : kProtectorPolynomials)
+        if (!protector.polynomial.empty())
+            all.push_back({word(kProtectorGroup, protector.item),
+                           {FieldType::Free, protector.item},
+                           500.0,
+                           20000.0});
+    for (const FieldModel& field : kFieldPolynomials)
+        for (const ProtectorModel& protector : kProtectorPolynomials) {
+            if (field.polynomial.empty() || protector.polynomial.empty()) continue;
+            ConversionOptions o;
+            o.corrections = {field.item, protector.item};
+            if (!optionRules(o).of(kProtectorGroup).itemOpen(std::size_t(protector.item))) continue;
+            all.push_back(
+                {word(kFieldGroup, field.item) + "+" + word(kProtectorGroup, protector.item),
+                 o.corrections, 500.0, 20000.0});
+        }
+    for (const PhantomModel& phantom : kMmfCurves)
+        if (phantom.curve)
+            all.push_back({"phantom " + word(kPhantomGroup, phantom.item),
+                           {FieldType::Free, Protector::None, phantom.item},
+                           0.5,
+                           500.0});
+    return all;
+}
 
 // Rows found by cross-building, where aarch64 wrote another cent.
 const std::vector<double> kReportedRows = {1.0006746491891654, 502.24680264294028,
@@ -165,13 +186,13 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     std::vector<double> rows = kReportedRows;
-    for (const Correction& c : kCorrections) {
+    for (const Correction& c : corrections()) {
         for (double f : rowsFor(c)) {
             double s = 0.0;
             const double v = corrected(c.choice, f);
             const double ulps = ulpsFromStep(v, s);
-            std::printf("%-13s %-20s %a  %.0f ulps from %.3f\n", c.name, frequencyText(f).c_str(),
-                        v, ulps, s);
+            std::printf("%-13s %-20s %a  %.0f ulps from %.3f\n", c.name.c_str(),
+                        frequencyText(f).c_str(), v, ulps, s);
             rows.push_back(f);
         }
     }

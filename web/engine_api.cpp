@@ -155,14 +155,17 @@ struct PageGroup {
 
 std::array<PageGroup, kOptionGroups.size()> pageGroups() {
     const ConversionOptions d;
+    const auto group = [&d](std::string_view id, const OptionGroup& g) {
+        return PageGroup{id, g, g.get(d)};
+    };
     return {{
-        {"FieldDelimiter", kDelimiterGroup, static_cast<int>(d.delimiter)},
-        {"DecimalSep", kDecimalGroup, static_cast<int>(d.decimal)},
-        {"PhaseResponse", kPhaseGroup, static_cast<int>(d.phase)},
-        {"PREFIX", kPrefixGroup, static_cast<int>(d.prefix)},
-        {"FrequencyResponse", kFieldGroup, static_cast<int>(d.corrections.field)},
-        {"Protector", kProtectorGroup, static_cast<int>(d.corrections.protector)},
-        {"PhantomPowerCorr", kPhantomGroup, static_cast<int>(d.corrections.phantom)},
+        group("FieldDelimiter", kDelimiterGroup),
+        group("DecimalSep", kDecimalGroup),
+        group("PhaseResponse", kPhaseGroup),
+        group("PREFIX", kPrefixGroup),
+        group("FrequencyResponse", kFieldGroup),
+        group("Protector", kProtectorGroup),
+        group("PhantomPowerCorr", kPhantomGroup),
     }};
 }
 
@@ -175,11 +178,10 @@ std::string_view pageId(const OptionGroup& group) {
 // The items of other groups that the engine's rules close when `item` is
 // chosen and every other choice is at its default, as {"group","item"}.
 void writeCloses(Json& j, const OptionGroup& group, const OptionItem& item) {
-    const cli::ParseResult chosen =
-        cli::parseConversionText("--" + std::string(group.option) + "\n" + std::string(item.word));
-    if (!chosen.ok()) throw Error(chosen.error);
+    ConversionOptions chosen;
+    setItem(chosen, group, item.value);
     const OptionRules before = optionRules(ConversionOptions());
-    const OptionRules after = optionRules(chosen.options.conversion);
+    const OptionRules after = optionRules(chosen);
     j.key("closes").raw("[");
     bool first = true;
     for (std::size_t g = 0; g < after.groups.size(); ++g) {
@@ -241,8 +243,8 @@ EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
         for (const PageGroup& g : pageGroups())
             writeGroup(j, g);
         j.raw("}");
-        j.key("protectorChosen").list(kProtectorChosenTexts, [](Json& out, std::string_view t) {
-            out.str(t);
+        j.key("protectorChosen").list(kProtectorItems, [](Json& out, const OptionItem& item) {
+            out.str(item.chosen);
         });
         j.key("micInfo").boolean(defaults.micInfo);
         j.key("identification")

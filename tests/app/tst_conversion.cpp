@@ -150,8 +150,9 @@ class Conversion : public QObject {
         vxcf::convert(vxcf::TextLines::fromFile(source.toStdString()), options, expected);
         QVERIFY(expected.rows > 100);
         QCOMPARE(s.output(), QByteArray::fromStdString(expected.output));
-        QCOMPARE(ui.Label26->text(),
-                 toQString(vxcf::kPhantomRowTexts[std::size_t(options.corrections.phantom)]));
+        QCOMPARE(
+            ui.Label26->text(),
+            toQString(vxcf::itemOf(vxcf::kPhantomGroup, options.corrections.phantom).rowSummary));
         QCOMPARE(ui.value("CALfac")->text(), QString::fromStdString(expected.ident.CALfac));
     }
 

@@ -7,6 +7,7 @@
 
 #include "app/radio_group.h"
 #include "app/text_view.h"
+#include "convert/formats.h"
 #include "session.h"
 
 using namespace vorlant;
@@ -53,6 +54,14 @@ class Presets : public QObject {
         QTest::newRow("arta typed") << "arta" << false << "arta|_|_|_|diffusefield" << "002" << true << true << true;
         QTest::newRow("other text") << "custom" << false << "custom|_|_|_|diffusefield" << "002" << true << true << true;
         // clang-format on
+        const QStringList rows{"default/custom", "Arta",       "frd-file",
+                               "RplusD",         "RT-capture", "Smaart"};
+        for (std::string_view name : vxcf::kFormatNames) {
+            const QString layout = QString::fromUtf8(name.data(), qsizetype(name.size()));
+            QVERIFY2(
+                rows.contains(layout),
+                qPrintable(QStringLiteral("add a preset_data row for the layout %1").arg(layout)));
+        }
     }
     void preset() {
         QFETCH(QString, format);

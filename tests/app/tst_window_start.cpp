@@ -15,6 +15,7 @@
 #include "app/placement.h"
 #include "app/radio_group.h"
 #include "app/text_view.h"
+#include "convert/formats.h"
 #include "session.h"
 
 using namespace vorlant;
@@ -144,8 +145,13 @@ class WindowStart : public QObject {
         QStringList items;
         for (int i = 0; i < ui.DataFormat->count(); ++i)
             items << ui.DataFormat->itemText(i);
-        QCOMPARE(items, (QStringList{"default/custom", "Arta", "frd-file", "RplusD", "RT-capture",
-                                     "Smaart"}));
+        const QStringList known{"default/custom", "Arta",       "frd-file",
+                                "RplusD",         "RT-capture", "Smaart"};
+        for (std::string_view name : vxcf::kFormatNames)
+            QVERIFY2(known.contains(QString::fromUtf8(name.data(), qsizetype(name.size()))),
+                     qPrintable(QStringLiteral("add the layout %1 to `known` in formatList()")
+                                    .arg(QString::fromUtf8(name.data(), qsizetype(name.size())))));
+        QCOMPARE(items, known);
         QCOMPARE(ui.DataFormat->currentText(), QStringLiteral("default/custom"));
     }
 

@@ -25,27 +25,23 @@ std::string native(std::string path) {
     return path;
 }
 
-// One line that names every parsed choice, so a table row can state them all
-// (the prefix only when it is not the default).
+// One line that names every parsed choice by its command-line word, so a
+// table row can state them all (the prefix only when it is not the default).
 std::string describe(const Options& o) {
     static const char* const modes[] = {"convert", "info", "help", "version"};
-    static const char* const delimiters[] = {"semicolon", "tab", "space", "doublespace"};
-    static const char* const decimals[] = {"comma", "dot"};
-    static const char* const phases[] = {"add", "remove", "zero"};
-    static const char* const fields[] = {"free", "diffuse", "trv60"};
-    static const char* const protectors[] = {"none", "gx30"};
-    static const char* const prefixes[] = {"none", "semicolon", "asterisk"};
-    auto at = [](const char* const* texts, auto item) { return texts[static_cast<int>(item)]; };
+    auto word = [](const OptionGroup& group, auto item) { return itemOf(group, item).word; };
 
     const auto& c = o.conversion;
     std::ostringstream s;
-    s << at(modes, o.mode);
+    s << modes[static_cast<int>(o.mode)];
     if (o.mode == Mode::Help || o.mode == Mode::Version) return s.str();
-    s << " " << c.dataform << " " << at(delimiters, c.delimiter) << " " << at(decimals, c.decimal)
-      << " " << at(phases, c.phase) << " | " << at(fields, c.corrections.field) << " "
-      << at(protectors, c.corrections.protector) << " " << static_cast<int>(c.corrections.phantom);
+    s << " " << c.dataform << " " << word(kDelimiterGroup, c.delimiter) << " "
+      << word(kDecimalGroup, c.decimal) << " " << word(kPhaseGroup, c.phase) << " | "
+      << word(kFieldGroup, c.corrections.field) << " "
+      << word(kProtectorGroup, c.corrections.protector) << " "
+      << word(kPhantomGroup, c.corrections.phantom);
     if (c.micInfo) s << " micinfo";
-    if (c.prefix != Prefix::Semicolon) s << " prefix=" << at(prefixes, c.prefix);
+    if (c.prefix != Prefix::Semicolon) s << " prefix=" << word(kPrefixGroup, c.prefix);
     if (o.output) s << " -o " << *o.output;
     if (o.outputDir) s << " -O " << *o.outputDir;
     if (o.quiet) s << " quiet";

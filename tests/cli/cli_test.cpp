@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/formats.h"
 #include "valid_arta.h"
 
 extern char** environ;
@@ -242,10 +243,9 @@ TEST_F(Cli, VersionAndHelp) {
 }
 
 TEST_F(Cli, ConvertsTheSampleToEveryFormat) {
-    const std::pair<const char*, std::size_t> formats[] = {{"default/custom", 0}, {"Arta", 3},
-                                                           {"frd-file", 0},       {"RplusD", 2},
-                                                           {"RT-capture", 1},     {"Smaart", 2}};
-    for (const auto& [name, headers] : formats) {
+    for (const vxcf::FormatPreset& format : vxcf::kFormats) {
+        const std::string name(format.name);
+        const std::size_t headers = format.header.size();
         const Result r = run({"-f", name, kSample.string()});
         EXPECT_EQ(r.status, 0) << name << ": " << r.err;
         std::size_t crlf = 0;

@@ -1,14 +1,24 @@
 # Runs the CLI (through EMULATOR when one is given) once per golden file and
 # compares the output byte for byte: golden file | options | source (the
-# worked example unless given).
+# worked example unless given). Every layout but the default one is run with
+# its preset, its golden file named as golden_test.cpp names it; the layouts
+# come from the program's own --help, so a new row of kFormats is run here
+# as soon as it exists.
+execute_process(COMMAND ${EMULATOR} ${CLI} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+string(REGEX REPLACE "[ \t\r\n]+" " " help "${help}")
+if(NOT status EQUAL 0 OR NOT help MATCHES "--format NAME ([^;]+) \\(default\\), ([^;]+);")
+  message(FATAL_ERROR "no layout list after --format NAME in --help (status ${status})")
+endif()
+string(REPLACE ", " ";" layouts "${CMAKE_MATCH_2}")
 set(cases
   "default-custom-micinfo.txt|--micinfo"
-  "default-custom-semicolon-comma-phase.txt|--delimiter semicolon --decimal comma --phase add"
-  "smaart.txt|-f Smaart"
-  "arta.txt|-f Arta"
-  "frd-file.txt|-f frd-file"
-  "rplusd.txt|-f RplusD"
-  "rt-capture.txt|-f RT-capture"
+  "default-custom-semicolon-comma-phase.txt|--delimiter semicolon --decimal comma --phase add")
+foreach(layout IN LISTS layouts)
+  string(TOLOWER "${layout}" file)
+  string(REGEX REPLACE "[^a-z0-9]" "-" file "${file}")
+  list(APPEND cases "${file}.txt|-f ${layout}")
+endforeach()
+list(APPEND cases
   "rounding-steps-diffuse-p0.txt|-f frd-file --field diffuse --phantom 0|rounding-steps.xcf"
   "rounding-steps-trv60-p1.txt|-f frd-file --field trv60 --phantom 1|rounding-steps.xcf"
   "rounding-steps-gx30-p3.txt|-f frd-file --protector gx30 --phantom 3|rounding-steps.xcf"

@@ -60,6 +60,7 @@ TEST(NoContraction, CorrectionsRoundProductAndSumSeparately) {
 // fused result, rounded once, is another double.
 TEST(NoContraction, TheFusedResultDiffers) {
     const double f = 578.53932584269694;
-    EXPECT_NE(gx30Polynomial(f), std::fma(models::PolyBG30, f, models::PolyAG30));
-    EXPECT_EQ(gx30Polynomial(f), 0x1.9999999999994p-6);
+    EXPECT_NE(protectorCorrection(Protector::Gx30, f),
+              std::fma(models::PolyBG30, f, models::PolyAG30));
+    EXPECT_EQ(protectorCorrection(Protector::Gx30, f), 0x1.9999999999994p-6);
 }

@@ -68,11 +68,11 @@ TEST(FieldAndWindscreen, CheckTable) {
         {20000, -8.00530, -13.27335, -1.70351},
     };
     for (const Row& r : rows) {
-        EXPECT_NEAR(diffuseFieldPolynomial(r.f), r.diffuse, 0.000005) << r.f;
-        EXPECT_NEAR(trv60Polynomial(r.f), r.trv60, 0.000005) << r.f;
-        EXPECT_NEAR(gx30Polynomial(r.f), r.gx30, 0.000005) << r.f;
+        EXPECT_NEAR(fieldCorrection(FieldType::Diffuse, r.f), r.diffuse, 0.000005) << r.f;
+        EXPECT_NEAR(fieldCorrection(FieldType::Trv60, r.f), r.trv60, 0.000005) << r.f;
+        EXPECT_NEAR(protectorCorrection(Protector::Gx30, r.f), r.gx30, 0.000005) << r.f;
     }
-    EXPECT_NEAR(trv60Polynomial(25000), -21.69, 0.005); // no upper limit
+    EXPECT_NEAR(fieldCorrection(FieldType::Trv60, 25000), -21.69, 0.005); // no upper limit
 }
 
 TEST(Corrections, MagnitudeColumn) {
@@ -131,7 +131,8 @@ TEST(Corrections, FaultsRaiseErrorsInsteadOfNaNOrInfinity) {
 
 TEST(Corrections, PowersBeyondTheDoubleRangeOverflowOnlyWhenTheirTermsDo) {
     // f^2 .. f^4 overflow on their own here, yet their coefficients are zero.
-    EXPECT_EQ(gx30Polynomial(1e200), models::PolyBG30 * 1e200 + models::PolyAG30);
+    EXPECT_EQ(protectorCorrection(Protector::Gx30, 1e200),
+              models::PolyBG30 * 1e200 + models::PolyAG30);
     // f^5 overflows, the tiny coefficient brings the term back into range.
-    EXPECT_NEAR(diffuseFieldPolynomial(1e62) / 8.05e289, 1.0, 1e-12);
+    EXPECT_NEAR(fieldCorrection(FieldType::Diffuse, 1e62) / 8.05e289, 1.0, 1e-12);
 }

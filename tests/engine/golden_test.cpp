@@ -17,6 +17,7 @@
 #include "convert/converter.h"
 #include "convert/formats.h"
 #include "convert/vocabulary.h"
+#include "corrections/model_table.h"
 #include "xcf/text_lines.h"
 
 using namespace vxcf;
@@ -108,6 +109,35 @@ TEST_P(Golden, MatchesByteForByte) {
     ASSERT_FALSE(expected.empty()) << "no golden file tests/engine/golden/" << GetParam().file
                                    << ": write it by hand from the layout's description";
     EXPECT_EQ(c.output, expected);
+}
+
+// The rounding-step conversions take every correction model at least once:
+// a model without its case would have no golden file to hold its last bits.
+TEST(GoldenRoundingSteps, EveryModelHasItsCase) {
+    const std::vector<GoldenCase> all = cases();
+    const auto covered = [&all](auto has) {
+        for (const GoldenCase& c : all)
+            if (std::string_view(c.source) == "rounding-steps.xcf" && has(c.corrections))
+                return true;
+        return false;
+    };
+    const std::string add = "add a rounding-steps case (here, tools/rounding_steps.cpp and "
+                            "cli_golden.cmake) for the item ";
+    for (const FieldModel& m : kFieldPolynomials) {
+        if (m.polynomial.empty()) continue;
+        EXPECT_TRUE(covered([&](const CorrectionChoice& c) { return c.field == m.item; }))
+            << add << "--field " << itemOf(kFieldGroup, m.item).word;
+    }
+    for (const ProtectorModel& m : kProtectorPolynomials) {
+        if (m.polynomial.empty()) continue;
+        EXPECT_TRUE(covered([&](const CorrectionChoice& c) { return c.protector == m.item; }))
+            << add << "--protector " << itemOf(kProtectorGroup, m.item).word;
+    }
+    for (const PhantomModel& m : kMmfCurves) {
+        if (!m.curve) continue;
+        EXPECT_TRUE(covered([&](const CorrectionChoice& c) { return c.phantom == m.item; }))
+            << add << "--phantom " << itemOf(kPhantomGroup, m.item).word;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Golden, testing::ValuesIn(cases()),

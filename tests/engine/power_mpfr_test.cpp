@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "corrections/exact_power.h"
-#include "corrections/models.h"
+#include "corrections/model_table.h"
 #include "corrections/power.h"
 #include "corrections/quick_power.h"
 
@@ -118,8 +118,8 @@ void expectNone(const std::vector<Mismatch>& mismatches) {
                       << m.ours << ", MPFR " << m.reference;
 }
 
-constexpr double kExponents[] = {models::P48ocMMFd,   models::P482k4MMFd, models::P48680RMMFd,
-                                 models::P48330RMMFd, models::P24ocMMFd,  models::P12ocMMFd};
+// The exponents d of every phantom-power curve.
+constexpr auto kExponents = kMmfExponents;
 
 } // namespace
 
@@ -143,8 +143,8 @@ TEST(PowerAgainstMpfr, SeededSampleOverTheModelsRangeAndBeyond) {
                 x = fromBits(rng() & 0x7FFFFFFFFFFFFFFFu);
             while (!(x > 0.0) || x == fromBits(0x7FF0000000000000u) || x != x);
         }
-        const double e =
-            i % 2 == 0 ? kExponents[rng() % 6] : 0.1 + 3.9 * unit(); // the six d, or [0.1, 4)
+        const double e = i % 2 == 0 ? kExponents[rng() % kExponents.size()]
+                                    : 0.1 + 3.9 * unit(); // a curve's d, or [0.1, 4)
         cases.emplace_back(x, e);
     }
     const auto start = std::chrono::steady_clock::now();
@@ -210,9 +210,9 @@ TEST(PowerAgainstMpfr, HardCases) {
                     EXPECT_FALSE(detail::quickPow(x, e)) << std::hexfloat << x << " ^ " << e;
                 }
             }
-    for (int d = 0; d < 6; ++d)
+    for (double d : kExponents)
         for (double x : {0x1p-1074, 1e-10, 0.5, 1.0, 1.5, 499.99999999999994, 500.0})
-            cases.emplace_back(x, kExponents[d]);
+            cases.emplace_back(x, d);
     expectNone(compare(cases));
 }
 

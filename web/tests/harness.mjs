@@ -161,6 +161,10 @@ export const shownState = (page) => page.evaluate(() => ({
 
 export const chooseFormat = (page, name) => page.select('#DataFormat', name);
 
+// The layouts the page lists, in its order: the engine's table, as vx_vocabulary() gives it.
+export const pageFormats = (page) =>
+  page.$$eval('#DataFormat option', (options) => options.map((o) => o.value));
+
 // Picks an item of an option group by clicking it, as a user does.
 export async function choose(page, group, index) {
   await page.click(`#${group} input[value="${index}"]`);

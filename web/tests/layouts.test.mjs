@@ -1,16 +1,18 @@
 // The page's downloads, byte for byte against the native command-line
-// converter on the same file: the six layouts and a matrix of option
-// combinations.
+// converter on the same file: every layout the page lists and a matrix of
+// option combinations.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import * as h from './harness.mjs';
 
 const session = h.sharedPage();
 
-test('the six layouts with their presets match the native converter byte for byte', async () => {
+test('every layout with its preset matches the native converter byte for byte', async () => {
   const file = h.fixture('samples', 'example.xcf');
   await h.loadFile(session().page, file);
-  for (const format of ['default/custom', 'Arta', 'frd-file', 'RplusD', 'RT-capture', 'Smaart']) {
+  const formats = await h.pageFormats(session().page);
+  assert.equal(formats[0], 'default/custom');
+  for (const format of formats) {
     await h.setOptions(session().page, {format});
     const r = await h.convert(session().page);
     assert.equal(r.error, '', format);

@@ -15,6 +15,12 @@ const presets = [
   ['Smaart', '2', 1, 'TAB', 1, true],
 ];
 
+test('every layout the page lists has its row in presets', async () => {
+  const rows = presets.map(([format]) => format);
+  for (const format of await h.pageFormats(session().page))
+    assert.ok(rows.includes(format), `add a row for the layout ${format} to presets (presets.test.mjs)`);
+});
+
 test('each format applies its preset, from any state', async () => {
   for (const [format, headerLines, delimiter, delimiterName, phase, fixed] of presets) {
     // Leave every preset choice elsewhere first: default/custom opens the groups.
