@@ -84,9 +84,9 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "VorlantXCF converts the calibration file (XCF) that comes with a\n"
   "measurement microphone into the layout that a room-acoustics measurement\n"
   "program reads. It verifies the file's checksum, corrects the magnitudes for\n"
-  "the sound field, the windscreen and the phantom-power load, and writes one\n"
-  "of six layouts, from a window with a response plot or from the command\n"
-  "line (vorlantxcf-cli).")
+  "the sound field, the windscreen and the phantom-power load, and writes the\n"
+  "layout the chosen program reads, from a window with a response plot or from\n"
+  "the command line (vorlantxcf-cli).")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # vorlantxcf_<version>_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
