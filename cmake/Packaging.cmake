@@ -1,5 +1,6 @@
 # What the Debian package holds beyond the programs' own install rules (man
-# pages, AppStream metainfo, copyright, changelog, licence and notices), and
+# pages, AppStream metainfo, copyright, changelog, licence and notices, the
+# sample file), and
 # CPack's DEB generator that builds it:
 #   cmake --build build/programs && (cd build/programs && cpack -G DEB)
 # tools/release.sh does this and checks the package. Native builds only.
@@ -69,6 +70,8 @@ install(FILES ${_out}/org.vorlantxcf.VorlantXCF.metainfo.xml DESTINATION ${CMAKE
 install(FILES ${_out}/copyright ${_out}/changelog.gz ${PROJECT_SOURCE_DIR}/CHANGELOG.md
               ${PROJECT_SOURCE_DIR}/NOTICES.md
         DESTINATION ${_doc})
+# The sample the README's first conversion uses.
+install(FILES ${PROJECT_SOURCE_DIR}/samples/example.xcf DESTINATION ${_doc}/examples)
 
 # The .deb: its dependencies computed from the binaries by dpkg-shlibdeps,
 # plus what they load at run time without linking it (Qt's platform plugins,
