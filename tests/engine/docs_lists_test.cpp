@@ -14,6 +14,7 @@
 #include "convert/formats.h"
 #include "convert/vocabulary.h"
 #include "doc_tables.h"
+#include "xcf/identification.h"
 
 using namespace vxcf;
 using namespace vxcf::doctest;
@@ -261,4 +262,21 @@ TEST(DocsLists, StepsAreTheWindowsThree) {
          at = list.find("<li>", at + 1))
         ++items;
     EXPECT_EQ(items, kWindowSteps) << "html/index.html, \"The three steps\"";
+}
+
+// docs/web.md names the page's identification values by their ids, one for
+// each value of identificationFields(), in reading order.
+TEST(DocsLists, WebManualNamesEveryIdentificationValue) {
+    std::vector<std::string> documented, expected;
+    for (const auto& row : markdownTable(fileText("docs/web.md"), "## For automation"))
+        if (row.size() > 1 && row[1].find("identification values") != std::string::npos) {
+            std::stringstream in(unquoted(row[0]));
+            for (std::string id; std::getline(in, id, ',');)
+                documented.push_back(trimmed(id));
+        }
+    for (const IdentificationField& field : identificationFields())
+        expected.emplace_back(field.name);
+    EXPECT_EQ(documented, expected) << "docs/web.md, \"## For automation\": the row of the "
+                                       "identification values, as identificationFields() "
+                                       "(xcf/identification.h) lists them";
 }
