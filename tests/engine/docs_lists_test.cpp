@@ -185,10 +185,10 @@ TEST(DocsLists, ProseCountsNoLayouts) {
         "(layouts|formats|target formats|format names|layout names|names)\\b",
         std::regex::icase);
     for (const char* file :
-         {"README.md", "docs/cli.md", "docs/window.md", "docs/web.md", "docs/development.md",
-          "html/index.html", "packaging/vorlantxcf.1.in", "packaging/vorlantxcf-plot.1.in",
-          "packaging/org.vorlantxcf.VorlantXCF.metainfo.xml.in", "packaging/windows/README.txt.in",
-          "cmake/Packaging.cmake"}) {
+         {"README.md", "CHANGELOG.md", "docs/cli.md", "docs/window.md", "docs/web.md",
+          "docs/development.md", "html/index.html", "packaging/vorlantxcf.1.in",
+          "packaging/vorlantxcf-plot.1.in", "packaging/org.vorlantxcf.VorlantXCF.metainfo.xml.in",
+          "packaging/windows/README.txt.in", "cmake/Packaging.cmake"}) {
         const std::string text = fileText(file);
         ASSERT_FALSE(text.empty()) << file;
         std::smatch m;
@@ -226,6 +226,25 @@ TEST(DocsLists, GuideListsEveryPhantomItem) {
         expected.emplace_back(item.caption);
     EXPECT_EQ(items, expected) << "html/index.html, table \"phantom\": one row per item of "
                                   "kPhantomItems (convert/vocabulary.h): supply, feed, load";
+}
+
+// docs/cli.md lists the phantom-power items with their words: `0 "P48 6k8
+// open circuit"` and so on, in the order of kPhantomItems.
+TEST(DocsLists, CliManualListsEveryPhantomItem) {
+    const std::string manual = fileText("docs/cli.md");
+    const std::size_t from = manual.find("The phantom-power items are");
+    ASSERT_NE(from, std::string::npos) << "docs/cli.md: \"The phantom-power items are ...\"";
+    std::string sentence = manual.substr(from, manual.find(".\n", from) - from);
+    std::replace(sentence.begin(), sentence.end(), '\n', ' ');
+    std::vector<std::string> listed, expected;
+    const std::regex item("([0-9]+) \"([^\"]+)\"");
+    for (auto m = std::sregex_iterator(sentence.begin(), sentence.end(), item);
+         m != std::sregex_iterator(); ++m)
+        listed.push_back((*m)[1].str() + " " + (*m)[2].str());
+    for (const OptionItem& i : kPhantomItems)
+        expected.push_back(std::string(i.word) + " " + std::string(i.caption));
+    EXPECT_EQ(listed, expected) << "docs/cli.md, \"The phantom-power items are\": each item's "
+                                   "word and caption as kPhantomItems (convert/vocabulary.h)";
 }
 
 // docs/development.md names every build preset of CMakePresets.json.
