@@ -1,6 +1,7 @@
 // Every list the program owns that a document repeats is checked here
 // against the program's own: the options of --help, the exit statuses, the
-// layout names, the phantom-power items, the presets and the version. A
+// layout names, the phantom-power items, the presets, the window's steps,
+// the identification values, the warnings and the version. A
 // failure names the file and the row or words to change.
 #include <gtest/gtest.h>
 
@@ -298,4 +299,30 @@ TEST(DocsLists, WebManualNamesEveryIdentificationValue) {
     EXPECT_EQ(documented, expected) << "docs/web.md, \"## For automation\": the row of the "
                                        "identification values, as identificationFields() "
                                        "(xcf/identification.h) lists them";
+}
+
+// docs/cli.md's table of warnings and the guide's list have one entry per
+// kind of warning the result check gives (enum WarningKind in
+// convert/result_check.h), in its order.
+TEST(DocsLists, EveryWarningKindIsDocumented) {
+    const std::string header = fileText("convert/result_check.h");
+    const std::size_t at = header.find("enum class WarningKind {");
+    ASSERT_NE(at, std::string::npos) << "convert/result_check.h has no enum class WarningKind";
+    const std::string body = header.substr(at, header.find("};", at) - at);
+    const std::regex kind("\n *[A-Z][A-Za-z]* *[,=]"); // one enumerator a line
+    const auto kinds = std::size_t(std::distance(
+        std::sregex_iterator(body.begin(), body.end(), kind), std::sregex_iterator()));
+    ASSERT_GT(kinds, 0u);
+    EXPECT_EQ(markdownTable(fileText("docs/cli.md"), "| Warning | When |").size(), kinds + 1)
+        << "docs/cli.md, \"| Warning | When |\": one row per WarningKind";
+    const std::string guide = fileText("html/index.html");
+    const std::size_t from = guide.find("<h2>Warnings about the result</h2>");
+    ASSERT_NE(from, std::string::npos) << "html/index.html has no \"Warnings about the result\"";
+    const std::string list = guide.substr(from, guide.find("</ul>", from) - from);
+    std::size_t items = 0;
+    for (std::size_t li = list.find("<li>"); li != std::string::npos;
+         li = list.find("<li>", li + 1))
+        ++items;
+    EXPECT_EQ(items, kinds) << "html/index.html, \"Warnings about the result\": one item per "
+                               "WarningKind";
 }
