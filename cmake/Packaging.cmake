@@ -1,5 +1,6 @@
 # What the Debian package holds beyond the programs' own install rules (man
-# pages, AppStream metainfo, copyright, changelog, licence and notices), and
+# pages, AppStream metainfo, copyright, changelog, licence and notices, the
+# sample file), and
 # CPack's DEB generator that builds it:
 #   cmake --build build/programs && (cd build/programs && cpack -G DEB)
 # tools/release.sh does this and checks the package. Native builds only.
@@ -87,6 +88,8 @@ install(FILES ${_out}/org.vorlantxcf.VorlantXCF.metainfo.xml DESTINATION ${CMAKE
 install(FILES ${_out}/copyright ${_out}/changelog.gz ${PROJECT_SOURCE_DIR}/CHANGELOG.md
               ${PROJECT_SOURCE_DIR}/NOTICES.md
         DESTINATION ${_doc})
+# The sample the README's first conversion uses.
+install(FILES ${PROJECT_SOURCE_DIR}/samples/example.xcf DESTINATION ${_doc}/examples)
 
 # The .deb: its dependencies computed from the binaries by dpkg-shlibdeps,
 # plus what they load at run time without linking it (Qt's platform plugins,
@@ -102,9 +105,9 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "VorlantXCF converts the calibration file (XCF) that comes with a\n"
   "measurement microphone into the layout that a room-acoustics measurement\n"
   "program reads. It verifies the file's checksum, corrects the magnitudes for\n"
-  "the sound field, the windscreen and the phantom-power load, and writes one\n"
-  "of six layouts, from a window with a response plot or from the command\n"
-  "line (vorlantxcf-cli).")
+  "the sound field, the windscreen and the phantom-power load, and writes the\n"
+  "layout the chosen program reads, from a window with a response plot or from\n"
+  "the command line (vorlantxcf-cli).")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # vorlantxcf_<version>_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -11,12 +11,12 @@
 # tools/release.sh, which reuses the builds of the two scripts.
 #
 # The Windows archive is unpacked and its vorlantxcf-cli.exe converts the
-# sample under wine in that same root, where ./test.sh has installed wine and
+# sample it carries under wine in that same root, where ./test.sh has installed wine and
 # its windows build has made a wine prefix: a second root would install wine
 # and make a prefix again for nothing.
 # The .deb is tested in a second bare root, as a user would: apt-get install
 # ./vorlantxcf_<version>_amd64.deb, the installed vorlantxcf-cli converts the
-# sample byte for byte as samples/example-arta.txt and draws a --plot
+# sample the package installs byte for byte as samples/example-arta.txt and draws a --plot
 # picture, the installed window runs offscreen for 15 s, the man pages are
 # there, and after apt-get purge none of the package's files is left.
 #
@@ -273,7 +273,6 @@ run_logged "$work/wine.log" '
 set -e
 rm -rf /tmp/win && mkdir /tmp/win && cd /tmp/win
 unzip -q /src/dist/vorlantxcf-*-windows-x64.zip
-cp /src/samples/example.xcf .
 # The prefix that the windows build of ./test.sh made (build/windows/wine-run)
 # saves the minute a new one takes; a plain wine otherwise.
 if [ -x /src/build/windows/wine-run ]; then
@@ -300,8 +299,7 @@ first_root=$root
 root="$work/root2"
 prepare_root "$root"
 mkdir -p "$root/tmp/release"
-cp "$first_root/src/dist/$deb" "$first_root/src/samples/example.xcf" \
-  "$first_root/src/samples/example-arta.txt" "$root/tmp/release/"
+cp "$first_root/src/dist/$deb" "$first_root/src/samples/example-arta.txt" "$root/tmp/release/"
 chmod -R a+rX "$root/tmp/release"
 install_status=0
 run_logged "$work/install.log" "
@@ -314,6 +312,7 @@ apt-get update -q > apt.log 2>&1 || { cat apt.log; fail 'apt-get update failed';
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./$deb > apt.log 2>&1 || { cat apt.log; fail 'apt-get install ./$deb failed'; }
 step 'installed with apt-get install ./$deb'
 dpkg-query -L vorlantxcf > files.list
+cp /usr/share/doc/vorlantxcf/examples/example.xcf . || fail 'the .deb has no sample /usr/share/doc/vorlantxcf/examples/example.xcf'
 vorlantxcf-cli -f Arta example.xcf > arta.txt
 cmp arta.txt example-arta.txt || fail 'the installed vorlantxcf-cli did not write the golden file'
 vorlantxcf-cli -f Arta -o plotted.txt --plot plot.png example.xcf

@@ -6,7 +6,8 @@
 #                                          preset programs), checked by lintian,
 #                                          desktop-file-validate, appstreamcli
 #   vorlantxcf-<version>-windows-x64.zip   vorlantxcf-cli.exe (preset windows),
-#                                          the page, README.txt, licence, notices
+#                                          the page, the guide, the sample,
+#                                          README.txt, licence, notices
 #   vorlantxcf-<version>.html              the web page alone (preset web)
 #   vorlantxcf-<version>.tar.gz            the source: git archive of HEAD
 #
@@ -79,13 +80,15 @@ cp build/web/site/index.html "$dist/$html"
 mkdir "$stage/zip"
 cp "$exe" "$stage/zip/vorlantxcf-cli.exe"
 cp build/web/site/index.html "$stage/zip/vorlantxcf.html"
+cp build/programs/app/html/index.html "$stage/zip/guide.html"
+cp samples/example.xcf "$stage/zip/example.xcf"
 # Windows users read text files with CR LF line ends.
 crlf() { sed 's/\r$//; s/$/\r/' "$1" > "$2"; }
 sed "s/@VERSION@/$version/" packaging/windows/README.txt.in > "$stage/README.lf"
 crlf "$stage/README.lf" "$stage/zip/README.txt"
 crlf LICENSE "$stage/zip/LICENSE.txt"
 crlf NOTICES.md "$stage/zip/NOTICES.txt"
-(cd "$stage/zip" && zip -q -X -9 "$dist/$zip" vorlantxcf-cli.exe vorlantxcf.html README.txt LICENSE.txt NOTICES.txt)
+(cd "$stage/zip" && zip -q -X -9 "$dist/$zip" vorlantxcf-cli.exe vorlantxcf.html guide.html example.xcf README.txt LICENSE.txt NOTICES.txt)
 git archive --format=tar.gz --prefix="vorlantxcf-${version}/" -o "$dist/$src" HEAD
 
 # --- Checks -----------------------------------------------------------------
@@ -101,12 +104,15 @@ for f in usr/bin/vorlantxcf usr/bin/vorlantxcf-cli usr/bin/vorlantxcf-plot \
   usr/share/applications/vorlantxcf.desktop usr/share/mime/packages/vorlantxcf.xml \
   usr/share/icons/hicolor/256x256/apps/vorlantxcf.png usr/share/metainfo/org.vorlantxcf.VorlantXCF.metainfo.xml \
   usr/share/man/man1/vorlantxcf.1.gz usr/share/man/man1/vorlantxcf-cli.1.gz usr/share/man/man1/vorlantxcf-plot.1.gz \
-  usr/share/doc/vorlantxcf/copyright usr/share/doc/vorlantxcf/NOTICES.md usr/share/vorlantxcf/html/index.html; do
+  usr/share/doc/vorlantxcf/copyright usr/share/doc/vorlantxcf/NOTICES.md usr/share/vorlantxcf/html/index.html \
+  usr/share/doc/vorlantxcf/examples/example.xcf; do
   grep -q " \./$f\$" "$stage/contents" || fail "the .deb lacks /$f"
 done
 if awk '{print $2}' "$stage/contents" | grep -v '^root/root$' | grep -q .; then fail "the .deb holds files not owned by root"; fi
 mkdir "$stage/deb"
 dpkg-deb -x "$dist/$deb" "$stage/deb"
+"$stage/deb/usr/bin/vorlantxcf-cli" -f Arta -o "$stage/first.txt" "$stage/deb/usr/share/doc/vorlantxcf/examples/example.xcf" ||
+  fail "the README's first conversion fails on the .deb's sample"
 desktop-file-validate "$stage/deb/usr/share/applications/vorlantxcf.desktop"
 appstreamcli validate --no-net "$stage/deb/usr/share/metainfo/org.vorlantxcf.VorlantXCF.metainfo.xml"
 lintian -I --fail-on error --tag-display-limit 0 "$dist/$deb" > "$stage/lintian" 2> "$stage/lintian.err" ||
@@ -123,8 +129,8 @@ fi
 
 phase "check (zip, page, source)"
 unzip -Z1 "$dist/$zip" | sort > "$stage/zip.list"
-printf '%s\n' LICENSE.txt NOTICES.txt README.txt vorlantxcf-cli.exe vorlantxcf.html | diff - "$stage/zip.list" ||
-  fail "the zip does not hold exactly the five files"
+printf '%s\n' LICENSE.txt NOTICES.txt README.txt example.xcf guide.html vorlantxcf-cli.exe vorlantxcf.html | sort |
+  diff - "$stage/zip.list" || fail "the zip does not hold exactly the seven files"
 file -b "$exe" | grep -q 'PE32+ executable.*x86-64' || fail "$exe is no 64-bit Windows program: $(file -b "$exe")"
 unzip -p "$dist/$zip" README.txt | grep -qv $'\r$' && fail "README.txt in the zip has a line without CR LF"
 grep -q "VorlantXCF, V $version" "$dist/$html" || fail "the page does not carry version $version"
@@ -140,6 +146,9 @@ done
 
 phase "checksums"
 (cd "$dist" && sha256sum "$deb" "$zip" "$html" "$src" > SHA256SUMS && cat SHA256SUMS)
+# A user who downloads one file and SHA256SUMS checks it as the README says.
+mkdir "$stage/one" && cp "$dist/$html" "$dist/SHA256SUMS" "$stage/one"
+(cd "$stage/one" && sha256sum -c --ignore-missing --quiet SHA256SUMS) || fail "sha256sum -c --ignore-missing fails for one downloaded file"
 phase_times
 printf '\nrelease: sizes: %s\n' "$(cd "$dist" && stat -c '%n %s B' "$deb" "$zip" "$html" "$src" | paste -sd, - | sed 's/,/, /g')"
 printf 'release: PASS: VorlantXCF %s, 4 artifacts and SHA256SUMS in dist/\n' "$version"

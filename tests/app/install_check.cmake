@@ -73,13 +73,19 @@ if(EXISTS "${icon}")
   endif()
 endif()
 
-# The installed command line finds the installed picture writer beside it.
+# The installed command line finds the installed picture writer beside it,
+# and the README's first conversion works on the installed sample.
+set(sample "${PREFIX}/share/doc/vorlantxcf/examples/example.xcf")
+if(NOT EXISTS "${sample}")
+  fail("no sample share/doc/vorlantxcf/examples/example.xcf")
+  set(sample "${SOURCE}/samples/example.xcf")
+endif()
 execute_process(
-  COMMAND "${PREFIX}/bin/vorlantxcf-cli" --plot "${PREFIX}/check.png" -o "${PREFIX}/check.txt"
-          "${SOURCE}/samples/example.xcf"
+  COMMAND "${PREFIX}/bin/vorlantxcf-cli" -f Arta --plot "${PREFIX}/check.png" -o "${PREFIX}/check.txt"
+          "${sample}"
   RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0 OR NOT EXISTS "${PREFIX}/check.png")
-  fail("the installed vorlantxcf-cli --plot failed (${result}): ${errors}")
+  fail("the installed vorlantxcf-cli -f Arta --plot failed on the sample (${result}): ${errors}")
 endif()
 
 if(failures)

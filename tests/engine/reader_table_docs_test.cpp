@@ -3,32 +3,20 @@
 // says and what the documents say agree.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "convert/formats.h"
 #include "convert/readers.h"
+#include "doc_tables.h"
 
 using namespace vxcf;
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-std::string fileText(const std::string& name) {
-    std::ifstream in(std::string(VXCF_SOURCE_DIR) + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string trimmed(std::string s) {
-    const auto first = s.find_first_not_of(" \t");
-    const auto last = s.find_last_not_of(" \t");
-    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
-}
+using namespace vxcf::doctest;
 
 Rows expectedRows() {
     Rows rows{{"layout"}};
@@ -38,61 +26,6 @@ Rows expectedRows() {
         rows.push_back({std::string(row.subject)});
         for (std::string_view v : row.verdicts)
             rows.back().emplace_back(v);
-    }
-    return rows;
-}
-
-// The Markdown table that follows `heading`, without its rule row.
-Rows markdownTable(const std::string& text, const std::string& heading) {
-    Rows rows;
-    std::istringstream in(text.substr(std::min(text.find(heading), text.size())));
-    std::string line;
-    bool started = false;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] != '|') {
-            if (started) break;
-            continue;
-        }
-        started = true;
-        if (line.find("---") != std::string::npos) continue;
-        std::vector<std::string> cells;
-        std::stringstream cellsIn(line.substr(1));
-        std::string cell;
-        while (std::getline(cellsIn, cell, '|'))
-            cells.push_back(trimmed(cell));
-        if (!cells.empty() && cells.back().empty()) cells.pop_back();
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
-// The cells of the HTML table with id `id`, tags left out.
-Rows htmlTable(const std::string& text, const std::string& id) {
-    Rows rows;
-    const auto start = text.find("<table id=\"" + id + "\">");
-    if (start == std::string::npos) return rows;
-    const std::string table = text.substr(start, text.find("</table>", start) - start);
-    for (std::size_t tr = table.find("<tr>"); tr != std::string::npos;
-         tr = table.find("<tr>", tr + 1)) {
-        rows.emplace_back();
-        const std::size_t end = std::min(table.find("</tr>", tr), table.size());
-        for (std::size_t cell = table.find("<t", tr + 1); cell < end;
-             cell = table.find("<t", cell + 1)) {
-            const std::size_t open = table.find('>', cell) + 1;
-            const std::size_t close = table.find("</t", open);
-            std::string content, raw = table.substr(open, close - open);
-            bool inTag = false;
-            for (char ch : raw) {
-                if (ch == '<')
-                    inTag = true;
-                else if (ch == '>')
-                    inTag = false;
-                else if (!inTag)
-                    content += ch;
-            }
-            rows.back().push_back(trimmed(content));
-            cell = close;
-        }
     }
     return rows;
 }
@@ -116,4 +49,65 @@ TEST(ReaderTableDocs, HelpPageListsEveryLayout) {
     const std::vector<std::string> expected(kFormatNames.begin(), kFormatNames.end());
     EXPECT_EQ(names, expected) << "html/index.html, table \"formats\": one row per layout of "
                                   "kFormats (convert/formats.h): name, header lines, columns";
+}
+
+namespace {
+
+// The layouts `reader` (its index in kReaders) takes, in the order of kFormats.
+std::vector<std::string> layoutsReadBy(std::size_t reader) {
+    std::vector<std::string> names;
+    for (const ReaderRow& row : kReaderTable)
+        if (row.subject != kDecimalCommaRow && row.verdicts[reader].starts_with(kReads))
+            names.emplace_back(row.subject);
+    return names;
+}
+
+std::vector<std::string> commaList(const std::string& cell) {
+    std::vector<std::string> items;
+    std::stringstream in(cell);
+    std::string item;
+    while (std::getline(in, item, ','))
+        if (!trimmed(item).empty()) items.push_back(trimmed(item));
+    return items;
+}
+
+} // namespace
+
+// The guide's first answer, "which layout for my program": one row per
+// reader of kReaders, in order; the layout it recommends is one the reader
+// takes, and "Also read" names every other one it takes.
+TEST(ReaderTableDocs, GuideRecommendsALayoutEachProgramReads) {
+    const Rows rows = htmlTable(fileText("html/index.html"), "choose");
+    ASSERT_EQ(rows.size(), kReaders.size() + 1)
+        << "html/index.html, table \"choose\": one row per reader of kReaders (convert/readers.h)";
+    for (std::size_t i = 0; i < kReaders.size(); ++i) {
+        const std::vector<std::string>& row = rows[i + 1];
+        ASSERT_EQ(row.size(), 3u) << "table \"choose\", row " << i + 1;
+        EXPECT_EQ(row[0], kReaders[i].name) << "table \"choose\", row " << i + 1;
+        std::vector<std::string> others = layoutsReadBy(i);
+        const auto pick = std::find(others.begin(), others.end(), row[1]);
+        ASSERT_NE(pick, others.end()) << kReaders[i].name << " does not read the layout \""
+                                      << row[1] << "\" it is told to pick";
+        others.erase(pick);
+        EXPECT_EQ(commaList(row[2]), others) << kReaders[i].name << ": the layouts it also reads";
+    }
+}
+
+// Every verdict of the readers' table is explained in words in the guide's
+// table "verdicts", and nothing else is.
+TEST(ReaderTableDocs, GuideExplainsEveryVerdict) {
+    std::vector<std::string> verdicts;
+    for (const ReaderRow& row : kReaderTable)
+        for (std::string_view v : row.verdicts)
+            if (std::find(verdicts.begin(), verdicts.end(), v) == verdicts.end())
+                verdicts.emplace_back(v);
+    const Rows rows = htmlTable(fileText("html/index.html"), "verdicts");
+    std::vector<std::string> explained;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        explained.push_back(rows[i].empty() ? std::string() : rows[i][0]);
+    std::sort(verdicts.begin(), verdicts.end());
+    std::sort(explained.begin(), explained.end());
+    EXPECT_EQ(explained, verdicts) << "html/index.html, table \"verdicts\": one row per distinct "
+                                      "cell of kReaderTable (convert/readers.h), saying what it "
+                                      "means for the user";
 }

@@ -32,6 +32,8 @@ async function convert() {
 wireOptions();
 wireLoading(loadFile);
 $('buDoLoadCopySave').addEventListener('click', convert);
+// The guide's link opens the guide, which starts closed.
+$('guideLink').addEventListener('click', () => { $('guide').open = true; });
 try {
   startEngine({lock: lockControls, restarted: () => setReady(false), failed: showError});
 } catch (e) {

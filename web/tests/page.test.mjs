@@ -1,5 +1,5 @@
 // The page as people use it: the file's values under the window's captions,
-// the keyboard alone, a phone's width, the plot's tracking, and the
+// the keyboard alone, the guide, a phone's width, the plot's tracking, and the
 // screenshots for the README.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -119,6 +119,17 @@ test('the result check\'s warnings show with the result and go with it', async (
 });
 
 const shots = path.join(path.dirname(process.env.VXCF_SITE), '..', 'screenshots');
+
+test('the guide opens from its link, with the version in its footer', async () => {
+  assert.equal(await page().$eval('#guide', (d) => d.open), false);
+  await page().click('#guideLink');
+  assert.equal(await page().$eval('#guide', (d) => d.open), true);
+  const frame = await (await page().$('#guideFrame')).contentFrame();
+  assert.equal(await frame.$eval('h2', (e) => e.textContent), 'Which layout for my program?');
+  const version = await page().$eval('h1', (e) => e.textContent.replace(/^.*V /, ''));
+  assert.equal(await frame.$eval('#version', (e) => e.textContent), version);
+  await page().$eval('#guide', (d) => { d.open = false; });
+});
 
 test('a 360 px phone shows the page without sideways scrolling', async () => {
   await page().setViewport({width: 360, height: 740});

@@ -1,6 +1,6 @@
 // Builds the web page: one self-contained index.html with the engine (wasm
 // inside its script), the worker, the chart library and the page's own
-// script (its modules joined into one) and style. The lists, item texts and captions are asked of the
+// script (its modules joined into one) and style, and the user guide. The lists, item texts and captions are asked of the
 // engine itself, so the page paints complete before any script runs.
 //
 //   node build_site.mjs --engine engine.js --modules node_modules --version 0.98 --out site
@@ -104,6 +104,19 @@ function identGroup(vocabulary, name, placed) {
          `  <dl class="values">${rows.join('')}</dl>\n</section>`;
 }
 
+// The user guide, the window's help page (html/index.html) with the version
+// in its footer, in a frame of its own so that its style and ids stay apart
+// from the page's.
+function guide(version) {
+  const text = fs.readFileSync(path.join(here, '..', '..', 'html', 'index.html'), 'utf8');
+  const footer = /<span id="version">[^<]*<\/span>/;
+  if (!footer.test(text)) throw new Error('html/index.html has no <span id="version"> in its footer');
+  // In the frame a link to "#part" would load the page itself there.
+  if (/href="#/.test(text)) throw new Error('html/index.html links to a part of itself, which its frame cannot follow');
+  const page = text.replace(footer, `<span id="version">${escapeHtml(version)}</span>`);
+  return `<iframe id="guideFrame" title="VorlantXCF guide" srcdoc="${escapeHtml(page)}"></iframe>`;
+}
+
 function formats(vocabulary) {
   const options = vocabulary.formats.map((f) =>
     `<option value="${escapeHtml(f.name)}"${f.name === vocabulary.defaultFormat ? ' selected' : ''}>${escapeHtml(f.name)}</option>`);
@@ -134,6 +147,7 @@ async function main() {
     WORKER: scriptText(read(a.engine) + '\n' + read(path.join(src, 'worker.js')), 'the worker'),
     UPLOT_JS: scriptText(read(path.join(uplot, 'uPlot.iife.min.js')), 'uPlot'),
     PAGE_JS: scriptText(bundle('main.js'), 'the page\'s script'),
+    GUIDE: guide(a.version),
   };
   const html = withNotices(read(path.join(src, 'index.html'))).replace(/\{\{([A-Z_]+)(?::([^}]*))?\}\}/g, (whole, key, rest) => {
     if (key === 'IDENT') return identGroup(vocabulary, rest, placed);
