@@ -99,9 +99,9 @@ std::string makeHelpText() {
             "\n"
             "Warnings go to standard error as \"FILE: warning: ...\"; they do not change the\n"
             "exit status.\n"
-            "Exit status: 0 all converted; 1 a file could not be read, converted or written\n"
-            "(or warned, with --strict); 2 usage error; 3 checksum mismatch. With several\n"
-            "inputs the highest status.\n";
+            "Exit status: 0 all converted; 1 a file could not be read, converted or written,\n"
+            "or its picture could not be drawn (or it was warned, with --strict); 2 usage\n"
+            "error; 3 checksum mismatch. With several inputs the highest status.\n";
     return text;
 }
 

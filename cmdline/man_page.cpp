@@ -36,7 +36,8 @@ std::string manPage() {
     page += ".SH SYNOPSIS\n.B " + program + "\n[\\fIoptions\\fR] \\fIFILE.xcf\\fR ...\n";
     page += ".SH DESCRIPTION\n" + program +
             " verifies the checksum of each XCF file, corrects its magnitudes for the chosen "
-            "sound field, windscreen and phantom-power load, and writes it in one of six layouts, "
+            "sound field, windscreen and phantom-power load, and writes it in the layout named "
+            "with \\fB\\-f\\fR, "
             "byte for byte as the window vorlantxcf(1) does. Without \\fB\\-o\\fR or "
             "\\fB\\-O\\fR the result goes to standard output (UTF\\-8, CR LF line ends).\n";
     page += ".SH OPTIONS\n";
@@ -48,8 +49,9 @@ std::string manPage() {
         page += ".TP\n.B " + roff(item.word) + "\n" + roff(item.caption) + "\n";
     page += ".SH EXIT STATUS\n"
             ".TP\n.B 0\nevery file converted (or shown)\n"
-            ".TP\n.B 1\na file could not be read, converted or written (or was warned about, "
-            "with \\fB\\-\\-strict\\fR)\n"
+            ".TP\n.B 1\na file could not be read, converted or written, or its picture "
+            "(\\fB\\-\\-plot\\fR) could not be drawn (or it was warned about, with "
+            "\\fB\\-\\-strict\\fR)\n"
             ".TP\n.B 2\nusage error\n"
             ".TP\n.B 3\nchecksum mismatch\n"
             ".PP\nWith several inputs the highest status. Warnings about the result go to "

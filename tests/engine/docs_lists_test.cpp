@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cmdline/args.h"
@@ -118,9 +119,20 @@ TEST(DocsLists, ExitStatusesAreTheProgramsOwn) {
         man.push_back((*m)[1]);
     EXPECT_EQ(man, program) << "the man page's EXIT STATUS (manPage())";
 
-    for (const char* cause : {"read", "converted", "written", "picture", "--strict"})
+    const std::string help = cli::helpText();
+    const std::string helpStatus = help.substr(help.find("Exit status:"));
+    // The man page's status 1, its roff escapes for "-" undone.
+    std::string manFailed = section.substr(section.find(".B 1\n"));
+    manFailed =
+        std::regex_replace(manFailed.substr(0, manFailed.find(".TP")), std::regex("\\\\-"), "-");
+    for (const char* cause : {"read", "converted", "written", "picture", "--strict"}) {
         EXPECT_NE(failed.find(cause), std::string::npos)
             << "docs/cli.md, status 1 leaves out: " << cause;
+        EXPECT_NE(helpStatus.find(cause), std::string::npos)
+            << "--help's exit status 1 leaves out: " << cause;
+        EXPECT_NE(manFailed.find(cause), std::string::npos)
+            << "the man page's status 1 leaves out: " << cause;
+    }
 }
 
 namespace {
@@ -196,6 +208,13 @@ TEST(DocsLists, ProseCountsNoLayouts) {
         EXPECT_FALSE(std::regex_search(text, m, count))
             << file << " counts the layouts: \"" << m.str()
             << "\"; name them or say \"the layouts\"";
+    }
+    // The texts the command line writes itself.
+    for (const auto& [what, text] :
+         {std::pair{"manPage()", cli::manPage()}, std::pair{"helpText()", cli::helpText()}}) {
+        std::smatch m;
+        EXPECT_FALSE(std::regex_search(text, m, count))
+            << what << " counts the layouts: \"" << m.str() << "\"";
     }
 }
 
