@@ -47,9 +47,9 @@ constexpr unsigned kFirstScale = 9;
 // Second step: R2 = round(2^24 / (1 + i 2^-14)), |i| <= 128.
 constexpr int kSecondReach = 128;
 constexpr unsigned kSecondScale = 24, kSecondIndexScale = 14;
-// Exponents accepted: |e| = E 2^-s, E 53 bits, s from 36 (|e| < 2^17) to 72
+// Exponents accepted: |e| = E 2^-s, E 53 bits, s from 43 (|e| < 2^10) to 72
 // (|e| >= 2^-20).
-constexpr int kLowestShift = 36, kHighestShift = 72;
+constexpr int kLowestShift = 43, kHighestShift = 72;
 
 struct Tables {
     std::array<std::uint64_t, kFirstHigh - kFirstLow + 1> firstRatio;
@@ -124,8 +124,16 @@ std::int64_t productDown(std::int64_t a, std::int64_t b, unsigned shift) {
     return static_cast<std::int64_t>(static_cast<i128>(a) * b >> shift);
 }
 
-// ln x in units of 2^-116, x normal and positive.
-[[gnu::always_inline]] inline i128 logOf(const Tables& t, std::uint64_t xBits) {
+// ln x = linear + correction 2^39 in units of 2^-116: the sum of the
+// tables, k ln 2 and z, and the rest of the series, |correction| < 2^-30.9,
+// apart so that the exponential's reduction need not wait for it.
+struct Log {
+    i128 linear;
+    std::int64_t correction;
+};
+
+// ln x for x normal and positive.
+[[gnu::always_inline]] inline Log logOf(const Tables& t, std::uint64_t xBits) {
     // x = m 2^k, m = mScaled / 2^53 in (0.707, 1.415).
     const auto biased = static_cast<int>(xBits >> 52);
     std::uint64_t mScaled = (xBits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
@@ -148,8 +156,8 @@ std::int64_t productDown(std::int64_t a, std::int64_t b, unsigned shift) {
     const std::int64_t zz = productDown(z, z, 77);
     const std::int64_t inner =
         c2 - productDown(z, c3, 77) + productDown(zz, c4 - productDown(z, c5, 77), 77);
-    const std::int64_t lnZ = z - productDown(zz, inner, 63);
-    return k * t.ln2 + t.firstLog[first] + t.secondLog[second] + (static_cast<i128>(lnZ) << 39);
+    return {k * t.ln2 + t.firstLog[first] + t.secondLog[second] + (static_cast<i128>(z) << 39),
+            -productDown(zz, inner, 63)};
 }
 
 // exp(r) - 1 in units of 2^-76 for r in units of 2^-76, |r| < 2^-13.
@@ -176,24 +184,29 @@ std::int64_t productDown(std::int64_t a, std::int64_t b, unsigned shift) {
     const std::uint64_t eMantissa = (eBits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
                                                                                    << 52;
 
-    // y = e ln x, |y| < 2^10, in units of 2^-116: (|ln x| eMantissa / 2^64)
-    // 2^(64 - s), cut (below 2^(-52 - s) + 2^-116).
+    // y = e ln x in units of 2^-116 as y0 + e correction 2^39, y0 the linear
+    // part's (|ln x| eMantissa / 2^64) 2^(64 - s), |y0| < 2^10, each cut
+    // (below 2^(-52 - s) + 2^-115 together).
     const Tables& t = tables();
-    const i128 l = logOf(t, xBits);
-    const bool yNegative = (e < 0.0) != (l < 0);
-    const u128 p = timesWordShifted(static_cast<u128>(l < 0 ? -l : l), eMantissa);
+    const Log l = logOf(t, xBits);
+    const bool y0Negative = (e < 0.0) != (l.linear < 0);
+    const u128 p =
+        timesWordShifted(static_cast<u128>(l.linear < 0 ? -l.linear : l.linear), eMantissa);
     if (s < 64 && p >> (62 + s) != 0) return false;
-    const u128 yMagnitude = s < 64 ? p << (64 - s) : p >> (s - 64);
-    const i128 y = yNegative ? -static_cast<i128>(yMagnitude) : static_cast<i128>(yMagnitude);
+    const u128 y0Magnitude = s < 64 ? p << (64 - s) : p >> (s - 64);
+    const i128 y0 = y0Negative ? -static_cast<i128>(y0Magnitude) : static_cast<i128>(y0Magnitude);
 
-    // N = round(y 4096 / ln 2), from y's leading bits; r = y - N ln 2 / 4096.
+    // N = round(y0 4096 / ln 2), from y0's leading bits, meanwhile the rest of
+    // y; then r = y - N ln 2 / 4096, |r| below 2^-13.53 + |e| 2^-30.9 < 2^-13.
     // 4096 / ln 2 in units of 2^-50, near enough: r is checked below.
     constexpr auto kStepsPerUnit = static_cast<std::int64_t>(4096.0 / 0.6931471805599453 * 0x1p50);
     const auto steps = static_cast<std::int64_t>(
-        (static_cast<std::int64_t>(y >> 63) * static_cast<i128>(kStepsPerUnit) +
+        (static_cast<std::int64_t>(y0 >> 63) * static_cast<i128>(kStepsPerUnit) +
          (i128{1} << 102)) >>
         103);
-    const i128 r = y - steps * t.ln2Fine;
+    const i128 yRest = static_cast<i128>(l.correction) * static_cast<std::int64_t>(eMantissa) >>
+                       (s - 39); // s > 39
+    const i128 r = y0 + (e < 0.0 ? -yRest : yRest) - steps * t.ln2Fine;
     // |r| < 2^-13, not expected to fail: the guess is close.
     const auto rTop = static_cast<std::int64_t>(r >> (kLogFraction - 13));
     if (rTop != 0 && rTop != -1) return false;
@@ -235,13 +248,12 @@ std::optional<double> quickPow(double x, double e) {
     if (!quick::evaluate(x, e, estimated)) return std::nullopt;
     const auto [mantissa, exponent, errorBits] = estimated;
     if (exponent < -1022 || exponent > 1023) return std::nullopt;
-    // Rounded to 53 bits: the 74 below decide, by their distance from half.
+    // Rounded to 53 bits, when every value within the error of the estimate
+    // rounds the same: no halfway point lies within it.
     constexpr unsigned kDropped = quick::kMantissaFraction + 1 - 53;
-    const u128 rest = mantissa & ((u128{1} << kDropped) - 1), half = u128{1} << (kDropped - 1);
-    const u128 distance = rest > half ? rest - half : half - rest;
-    if (distance <= u128{1} << errorBits) return std::nullopt;
-    const std::uint64_t q =
-        static_cast<std::uint64_t>(mantissa >> kDropped) + (rest > half ? 1 : 0);
+    const u128 half = u128{1} << (kDropped - 1), error = u128{1} << errorBits;
+    const auto q = static_cast<std::uint64_t>((mantissa + half - error) >> kDropped);
+    if (q != static_cast<std::uint64_t>((mantissa + half + error) >> kDropped)) return std::nullopt;
     // q in [2^52, 2^53]: a carry into the exponent field is the next binade.
     const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + 1022) << 52) + q;
     double result;
