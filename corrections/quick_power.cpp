@@ -57,7 +57,7 @@ struct Tables {
     std::array<std::uint64_t, 2 * kSecondReach + 1> secondRatio;
     std::array<i128, 2 * kSecondReach + 1> secondLog; // ln(2^24 / R2)
     i128 ln2;                                         // in units of 2^-116
-    i128 ln2Fine;                                     // ln 2 / 4096 in units of 2^-116 / 2^12
+    i128 ln2Fine;                                     // ln 2 / 4096 in units of 2^-116
     std::array<u128, 64> coarse;                      // 2^(j / 64)
     std::array<u128, 64> fine;                        // 2^(j / 4096)
 };
@@ -83,6 +83,8 @@ u128 productTop(u128 a, u128 b) {
 
 [[gnu::noinline]] Tables makeTables() {
     Tables t{};
+    t.ln2 = static_cast<i128>(ln2Rounded(kLogFraction));
+    t.ln2Fine = static_cast<i128>(ln2Rounded(kLogFraction - 12));
     for (unsigned i = kFirstLow; i <= kFirstHigh; ++i) {
         // 2^9 / ((i + 1/2) / 2^7) = 2^17 / (2i + 1), from 510 down to 257
         const std::uint64_t ratio =
@@ -91,7 +93,7 @@ u128 productTop(u128 a, u128 b) {
         // ln(2^9 / R1), 2^9 / R1 in (1, 2): past sqrt(2) as ln 2 + ln(2^8 / R1)
         t.firstLog[i - kFirstLow] =
             ratio * ratio < (std::uint64_t{1} << 17)
-                ? static_cast<i128>(ln2Rounded(kLogFraction)) +
+                ? t.ln2 +
                       logOfRatioRounded(std::uint64_t{1} << (kFirstScale - 1), ratio, kLogFraction)
                 : logOfRatioRounded(std::uint64_t{1} << kFirstScale, ratio, kLogFraction);
     }
@@ -103,8 +105,6 @@ u128 productTop(u128 a, u128 b) {
         t.secondLog[slot] =
             logOfRatioRounded(std::uint64_t{1} << kSecondScale, t.secondRatio[slot], kLogFraction);
     }
-    t.ln2 = static_cast<i128>(ln2Rounded(kLogFraction));
-    t.ln2Fine = static_cast<i128>(ln2Rounded(kLogFraction - 12));
     for (std::uint64_t j = 0; j < 64; ++j) {
         t.coarse[j] = powerOfTwoRounded(j, 6);
         t.fine[j] = powerOfTwoRounded(j, 12);
