@@ -27,6 +27,7 @@ TEST(ExactPower, CorrectlyRoundedBits) {
         // about 2^-107 from a midpoint: decided by the more precise evaluation
         {1.0 + 0x1p-52, 0.5, 1.0},
         {1.0 + 3 * 0x1p-52, 1.5, 0x1.0000000000005p+0},
+        // about 2^-101 above a double instead, far from a midpoint
         {1.0 + 5 * 0x1p-52, -0.5, 0x1.ffffffffffffbp-1},
         // the ends of the range
         {10.0, 0x1.34413509f79fep+8, 0x1.ffffffffffba1p+1023},
