@@ -415,31 +415,41 @@ template <std::size_t N> std::optional<double> powerOn(double x, double e, bool 
     return roundedScaled(expOfReduced(reduction.r), reduction.n, force);
 }
 
+// The quick evaluation's constants are made on 190 bits (error far below
+// 2^-150), cut to nearest.
+constexpr std::size_t kTableLimbs = 3;
+using TableLimbs = Limbs<kTableLimbs>;
+constexpr unsigned kTableF = kF<kTableLimbs>;
+
 // round(v / 2^shift) for 0 < shift, when it is below 2^128.
-u128 roundedRight(const Limbs<4>& v, unsigned shift) {
-    const Limbs<4> q = shiftedRight(v, shift - 1);
+u128 roundedRight(const TableLimbs& v, unsigned shift) {
+    const TableLimbs q = shiftedRight(v, shift - 1);
     return (halves::join(q[2], q[1]) << 63 | q[0] >> 1) + (q[0] & 1);
+}
+
+const Constants<kTableLimbs>& tableConstants() {
+    return constants<kTableLimbs, false>();
 }
 
 } // namespace
 
 u128 ln2Rounded(unsigned fraction) {
-    return roundedRight(constants<4, false>().ln2, kF<4> - fraction);
+    return roundedRight(tableConstants().ln2, kTableF - fraction);
 }
 
 i128 logOfRatioRounded(std::uint64_t m, std::uint64_t c, unsigned fraction) {
     int te = 0;
-    const Limbs<4> h = logOfRatio<4>(constants<4, false>().oddInverse, m, c, te);
+    const TableLimbs h = logOfRatio<kTableLimbs>(tableConstants().oddInverse, m, c, te);
     if (te == 0) return 0;
     const auto v =
-        static_cast<i128>(roundedRight(h, kF<4> - fraction + static_cast<unsigned>(te) - 1));
+        static_cast<i128>(roundedRight(h, kTableF - fraction + static_cast<unsigned>(te) - 1));
     return m < c ? -v : v;
 }
 
 u128 powerOfTwoRounded(std::uint64_t j, unsigned bits) {
-    const Constants<4>& c = constants<4, false>();
-    const Limbs<4> r = resized<4>(shiftedRight(timesSmall(c.ln2, j), bits));
-    return roundedRight(expBySquaring(c.inverseFactorial, r), kF<4> - 126);
+    const Constants<kTableLimbs>& c = tableConstants();
+    const TableLimbs r = resized<kTableLimbs>(shiftedRight(timesSmall(c.ln2, j), bits));
+    return roundedRight(expBySquaring(c.inverseFactorial, r), kTableF - 126);
 }
 
 double exactPow(double x, double e) {

@@ -23,8 +23,8 @@ inline double correctlyRoundedPow(double x, double e) {
     return exactPow(x, e);
 }
 
-// The constants of the quick evaluation (quick_power.h), from the 254-bit
-// one and rounded to nearest: ln 2 and ln(m / c), for m / c in (0.7, 1.42),
+// The constants of the quick evaluation (quick_power.h), from the same
+// series on 190 bits and rounded to nearest: ln 2 and ln(m / c), for m / c in (0.7, 1.42),
 // in units of 2^-fraction (fraction <= 120), and 2^(j / 2^bits) for
 // j < 2^bits in units of 2^-126.
 u128 ln2Rounded(unsigned fraction);

@@ -11,25 +11,25 @@
 // step truncates (or rounds a table entry to nearest); the bounds below are
 // what quick::estimate's error bound adds up.
 //
-// ln x = k ln 2 + ln m, m in (0.707, 1.415), two table steps taking m close
+// ln x = k ln 2 + ln m, m in [1, 2), two table steps taking m close
 // to 1: t1 = m r1 with r1 = R1 / 2^9 nearest to 1 / m, |t1 - 1| < 2^-7,
 // then t2 = t1 r2 with r2 = R2 / 2^24 nearest to 1 / t1, |z| < 2^-14.99 for
 // z = t2 - 1; both products exact. ln m = ln(1 / r1) + ln(1 / r2) + ln(1 + z),
 // the first two from tables, the last from its series to z^5 (the rest below
 // 2^-92.5). ln x in units of 2^-116, with an error below 2.52 * 2^-77:
 // z cut to 2^-77 (1 unit of 2^-77), z^2 cut (0.5), the sum cut (1), the
-// tables and k ln 2 (|k| <= 1075: below 2^-105).
+// tables and k ln 2 (|k| <= 1023: below 2^-105).
 //
-// y = e ln x in units of 2^-116, |y| < 2^10, error |e| 2^-75.5 + 2^-116.
-// y = N ln 2 / 4096 + r, N the nearest integer (guessed in doubles, then r
-// is checked: |r| < 2^-13), N ln 2 / 4096 off by at most |N| 2^-117 <
-// 2^-94.4. exp(y) = 2^n 2^(j1 / 64) 2^(j2 / 4096) exp(r) for N = 4096 n +
+// y = e ln x in units of 2^-116, |y| < 2^10, error |e| 2^-75.5 + 2^-88.
+// y = N ln 2 / 4096 + r, N near the nearest integer (guessed without the
+// series' rest; r is checked: |r| < 2^-13), N ln 2 / 4096 off by at most
+// |N| 2^-117 < 2^-94.4. exp(y) = 2^n 2^(j1 / 64) 2^(j2 / 4096) exp(r) for N = 4096 n +
 // 64 j1 + j2, the powers of two from tables in units of 2^-126, exp(r) - 1
 // from its series to r^5 (the rest below 2^-87.5), in units of 2^-76 with an
 // error below 2.51 * 2^-76 (r cut, r^2 cut, the sum cut). The products of
 // the tables and exp(r) lose a few units of 2^-126.
 //
-// Relative error in all: |e| 2^-75.5 + 2^-74.67 + 2^-94 + 2^-120 <
+// Relative error in all: |e| 2^-75.5 + 2^-74.67 + 2^-88 + 2^-94 + 2^-120 <
 // 2^(-22 - s) + 2^-74.5 for |e| < 2^(53 - s); below 2^-73 for |e| < 2.
 
 namespace vxcf::detail::quick {
@@ -41,15 +41,15 @@ constexpr unsigned kLogFraction = 116;
 constexpr unsigned kMantissaFraction = 126;
 
 // First step: R1 = round(2^9 / c) for the middle c of each interval of
-// width 2^-7 that m can lie in, m 2^7 from 90 to 181.
-constexpr int kFirstLow = 90, kFirstHigh = 181;
+// width 2^-7 that m can lie in, m 2^7 from 128 to 255.
+constexpr unsigned kFirstLow = 128, kFirstHigh = 255;
 constexpr unsigned kFirstScale = 9;
 // Second step: R2 = round(2^24 / (1 + i 2^-14)), |i| <= 128.
 constexpr int kSecondReach = 128;
 constexpr unsigned kSecondScale = 24, kSecondIndexScale = 14;
-// Exponents accepted: |e| = E 2^-s, E 53 bits, s from 36 (|e| < 2^17) to 72
+// Exponents accepted: |e| = E 2^-s, E 53 bits, s from 43 (|e| < 2^10) to 72
 // (|e| >= 2^-20).
-constexpr int kLowestShift = 36, kHighestShift = 72;
+constexpr int kLowestShift = 43, kHighestShift = 72;
 
 struct Tables {
     std::array<std::uint64_t, kFirstHigh - kFirstLow + 1> firstRatio;
@@ -57,7 +57,7 @@ struct Tables {
     std::array<std::uint64_t, 2 * kSecondReach + 1> secondRatio;
     std::array<i128, 2 * kSecondReach + 1> secondLog; // ln(2^24 / R2)
     i128 ln2;                                         // in units of 2^-116
-    i128 ln2Fine;                                     // ln 2 / 4096 in units of 2^-116 / 2^12
+    i128 ln2Fine;                                     // ln 2 / 4096 in units of 2^-116
     std::array<u128, 64> coarse;                      // 2^(j / 64)
     std::array<u128, 64> fine;                        // 2^(j / 4096)
 };
@@ -83,13 +83,19 @@ u128 productTop(u128 a, u128 b) {
 
 [[gnu::noinline]] Tables makeTables() {
     Tables t{};
-    for (int i = kFirstLow; i <= kFirstHigh; ++i) {
-        const auto slot = static_cast<std::size_t>(i - kFirstLow);
-        // 2^9 / ((i + 1/2) / 2^7) = 2^17 / (2i + 1)
-        t.firstRatio[slot] =
-            roundedQuotient(std::uint64_t{1} << 17, 2 * static_cast<std::uint64_t>(i) + 1);
-        t.firstLog[slot] =
-            logOfRatioRounded(std::uint64_t{1} << kFirstScale, t.firstRatio[slot], kLogFraction);
+    t.ln2 = static_cast<i128>(ln2Rounded(kLogFraction));
+    t.ln2Fine = static_cast<i128>(ln2Rounded(kLogFraction - 12));
+    for (unsigned i = kFirstLow; i <= kFirstHigh; ++i) {
+        // 2^9 / ((i + 1/2) / 2^7) = 2^17 / (2i + 1), from 510 down to 257
+        const std::uint64_t ratio =
+            roundedQuotient(std::uint64_t{1} << 17, 2 * std::uint64_t{i} + 1);
+        t.firstRatio[i - kFirstLow] = ratio;
+        // ln(2^9 / R1), 2^9 / R1 in (1, 2): past sqrt(2) as ln 2 + ln(2^8 / R1)
+        t.firstLog[i - kFirstLow] =
+            ratio * ratio < (std::uint64_t{1} << 17)
+                ? t.ln2 +
+                      logOfRatioRounded(std::uint64_t{1} << (kFirstScale - 1), ratio, kLogFraction)
+                : logOfRatioRounded(std::uint64_t{1} << kFirstScale, ratio, kLogFraction);
     }
     for (int i = -kSecondReach; i <= kSecondReach; ++i) {
         const auto slot = static_cast<std::size_t>(i + kSecondReach);
@@ -99,8 +105,6 @@ u128 productTop(u128 a, u128 b) {
         t.secondLog[slot] =
             logOfRatioRounded(std::uint64_t{1} << kSecondScale, t.secondRatio[slot], kLogFraction);
     }
-    t.ln2 = static_cast<i128>(ln2Rounded(kLogFraction));
-    t.ln2Fine = static_cast<i128>(ln2Rounded(kLogFraction - 12));
     for (std::uint64_t j = 0; j < 64; ++j) {
         t.coarse[j] = powerOfTwoRounded(j, 6);
         t.fine[j] = powerOfTwoRounded(j, 12);
@@ -124,23 +128,27 @@ std::int64_t productDown(std::int64_t a, std::int64_t b, unsigned shift) {
     return static_cast<std::int64_t>(static_cast<i128>(a) * b >> shift);
 }
 
-// ln x in units of 2^-116, x normal and positive.
-[[gnu::always_inline]] inline i128 logOf(const Tables& t, std::uint64_t xBits) {
-    // x = m 2^k, m = mScaled / 2^53 in (0.707, 1.415).
-    const auto biased = static_cast<int>(xBits >> 52);
-    std::uint64_t mScaled = (xBits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
-    int k = biased - 1022;
-    if (mScaled <= 6369051672525772u) { // mScaled / 2^52 below sqrt(2)
-        mScaled <<= 1;
-        --k;
-    }
-    const auto first = static_cast<std::size_t>(static_cast<int>(mScaled >> 46) - kFirstLow);
-    const std::uint64_t t1 = mScaled * t.firstRatio[first]; // units of 2^-62, below 2^63
-    const auto z1 = static_cast<std::int64_t>(t1 - (std::uint64_t{1} << 62));
+// ln x = linear + correction 2^39 in units of 2^-116: the sum of the
+// tables, k ln 2 and z, and the rest of the series, |correction| < 2^-30.9,
+// apart so that the exponential's reduction need not wait for it.
+struct Log {
+    i128 linear;
+    std::int64_t correction;
+};
+
+// ln x for x normal and positive.
+[[gnu::always_inline]] inline Log logOf(const Tables& t, std::uint64_t xBits) {
+    // x = m 2^k, m = mantissa / 2^52 in [1, 2).
+    const int k = static_cast<int>(xBits >> 52) - 1023;
+    const std::uint64_t mantissa = (xBits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
+                                                                                  << 52;
+    const auto first = static_cast<std::size_t>((mantissa >> 45) - kFirstLow);
+    const std::uint64_t t1 = mantissa * t.firstRatio[first]; // units of 2^-61, below 2^62
+    const auto z1 = static_cast<std::int64_t>(t1 - (std::uint64_t{1} << 61));
     const auto second =
-        static_cast<std::size_t>(((z1 + (std::int64_t{1} << 47)) >> 48) + kSecondReach);
-    const i128 t2 = static_cast<i128>(product64(t1, t.secondRatio[second])); // units of 2^-86
-    const auto z = static_cast<std::int64_t>((t2 - (i128{1} << 86)) >> 9);   // units of 2^-77
+        static_cast<std::size_t>(((z1 + (std::int64_t{1} << 46)) >> 47) + kSecondReach);
+    const i128 t2 = static_cast<i128>(product64(t1, t.secondRatio[second])); // units of 2^-85
+    const auto z = static_cast<std::int64_t>((t2 - (i128{1} << 85)) >> 8);   // units of 2^-77
     // ln(1 + z) = z - z^2 ((1/2 - z/3) + z^2 (1/4 - z/5)), the inner sums in
     // units of 2^-63, grouped so that the products do not wait on each other.
     constexpr std::int64_t c2 = std::int64_t{1} << 62, c3 = INT64_MAX / 3,
@@ -148,8 +156,8 @@ std::int64_t productDown(std::int64_t a, std::int64_t b, unsigned shift) {
     const std::int64_t zz = productDown(z, z, 77);
     const std::int64_t inner =
         c2 - productDown(z, c3, 77) + productDown(zz, c4 - productDown(z, c5, 77), 77);
-    const std::int64_t lnZ = z - productDown(zz, inner, 63);
-    return k * t.ln2 + t.firstLog[first] + t.secondLog[second] + (static_cast<i128>(lnZ) << 39);
+    return {k * t.ln2 + t.firstLog[first] + t.secondLog[second] + (static_cast<i128>(z) << 39),
+            -productDown(zz, inner, 63)};
 }
 
 // exp(r) - 1 in units of 2^-76 for r in units of 2^-76, |r| < 2^-13.
@@ -176,24 +184,29 @@ std::int64_t productDown(std::int64_t a, std::int64_t b, unsigned shift) {
     const std::uint64_t eMantissa = (eBits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
                                                                                    << 52;
 
-    // y = e ln x, |y| < 2^10, in units of 2^-116: (|ln x| eMantissa / 2^64)
-    // 2^(64 - s), cut (below 2^(-52 - s) + 2^-116).
+    // y = e ln x in units of 2^-116 as y0 + e correction 2^39, y0 the linear
+    // part's (|ln x| eMantissa / 2^64) 2^(64 - s), |y0| < 2^10, each cut
+    // (below 2^(-52 - s) + 2^-115 together).
     const Tables& t = tables();
-    const i128 l = logOf(t, xBits);
-    const bool yNegative = (e < 0.0) != (l < 0);
-    const u128 p = timesWordShifted(static_cast<u128>(l < 0 ? -l : l), eMantissa);
+    const Log l = logOf(t, xBits);
+    const bool y0Negative = (e < 0.0) != (l.linear < 0);
+    const u128 p =
+        timesWordShifted(static_cast<u128>(l.linear < 0 ? -l.linear : l.linear), eMantissa);
     if (s < 64 && p >> (62 + s) != 0) return false;
-    const u128 yMagnitude = s < 64 ? p << (64 - s) : p >> (s - 64);
-    const i128 y = yNegative ? -static_cast<i128>(yMagnitude) : static_cast<i128>(yMagnitude);
+    const u128 y0Magnitude = s < 64 ? p << (64 - s) : p >> (s - 64);
+    const i128 y0 = y0Negative ? -static_cast<i128>(y0Magnitude) : static_cast<i128>(y0Magnitude);
 
-    // N = round(y 4096 / ln 2), from y's leading bits; r = y - N ln 2 / 4096.
+    // N = round(y0 4096 / ln 2), from y0's leading bits, meanwhile the rest of
+    // y; then r = y - N ln 2 / 4096, |r| below 2^-13.53 + |e| 2^-30.9 < 2^-13.
     // 4096 / ln 2 in units of 2^-50, near enough: r is checked below.
     constexpr auto kStepsPerUnit = static_cast<std::int64_t>(4096.0 / 0.6931471805599453 * 0x1p50);
     const auto steps = static_cast<std::int64_t>(
-        (static_cast<std::int64_t>(y >> 63) * static_cast<i128>(kStepsPerUnit) +
+        (static_cast<std::int64_t>(y0 >> 63) * static_cast<i128>(kStepsPerUnit) +
          (i128{1} << 102)) >>
         103);
-    const i128 r = y - steps * t.ln2Fine;
+    const i128 yRest = static_cast<i128>(l.correction) * static_cast<std::int64_t>(eMantissa) >>
+                       (s - 39); // s > 39
+    const i128 r = y0 + (e < 0.0 ? -yRest : yRest) - steps * t.ln2Fine;
     // |r| < 2^-13, not expected to fail: the guess is close.
     const auto rTop = static_cast<std::int64_t>(r >> (kLogFraction - 13));
     if (rTop != 0 && rTop != -1) return false;
@@ -235,13 +248,12 @@ std::optional<double> quickPow(double x, double e) {
     if (!quick::evaluate(x, e, estimated)) return std::nullopt;
     const auto [mantissa, exponent, errorBits] = estimated;
     if (exponent < -1022 || exponent > 1023) return std::nullopt;
-    // Rounded to 53 bits: the 74 below decide, by their distance from half.
+    // Rounded to 53 bits, when every value within the error of the estimate
+    // rounds the same: no halfway point lies within it.
     constexpr unsigned kDropped = quick::kMantissaFraction + 1 - 53;
-    const u128 rest = mantissa & ((u128{1} << kDropped) - 1), half = u128{1} << (kDropped - 1);
-    const u128 distance = rest > half ? rest - half : half - rest;
-    if (distance <= u128{1} << errorBits) return std::nullopt;
-    const std::uint64_t q =
-        static_cast<std::uint64_t>(mantissa >> kDropped) + (rest > half ? 1 : 0);
+    const u128 half = u128{1} << (kDropped - 1), error = u128{1} << errorBits;
+    const auto q = static_cast<std::uint64_t>((mantissa + half - error) >> kDropped);
+    if (q != static_cast<std::uint64_t>((mantissa + half + error) >> kDropped)) return std::nullopt;
     // q in [2^52, 2^53]: a carry into the exponent field is the next binade.
     const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + 1022) << 52) + q;
     double result;

@@ -11,7 +11,7 @@ namespace vxcf::detail {
 // bound from every halfway point between two doubles, and leaves the rest to
 // the exact evaluation (nothing is returned): results within the bound of a
 // halfway point (exact ones among them), results outside the normal range,
-// x or e subnormal, |e| outside [2^-20, 2^17).
+// x or e subnormal, |e| outside [2^-20, 2^10).
 std::optional<double> quickPow(double x, double e);
 
 namespace quick {

@@ -27,6 +27,7 @@ TEST(ExactPower, CorrectlyRoundedBits) {
         // about 2^-107 from a midpoint: decided by the more precise evaluation
         {1.0 + 0x1p-52, 0.5, 1.0},
         {1.0 + 3 * 0x1p-52, 1.5, 0x1.0000000000005p+0},
+        // about 2^-101 above a double instead, far from a midpoint
         {1.0 + 5 * 0x1p-52, -0.5, 0x1.ffffffffffffbp-1},
         // the ends of the range
         {10.0, 0x1.34413509f79fep+8, 0x1.ffffffffffba1p+1023},
@@ -69,7 +70,7 @@ TEST(ExactPower, QuickPathDeclinesNextToHalfwayPoints) {
         {625.0, 5.75},        // 5^23, exactly halfway
         {1.0 + 0x1p-52, 0.5}, // 2^-107 below 1 + 2^-53
         {1.0 + 3 * 0x1p-52, 1.5},
-        {1.0 - 3 * 0x1p-53, 0.5}, // about 2^-106 above 1 - 3 2^-54
+        {1.0 - 3 * 0x1p-53, 0.5}, // about 2^-106 below 1 - 3 2^-54
         {0x1p-200 * (1.0 + 7 * 0x1p-52), 2.5},
     };
     for (const Case& c : nearHalfway)
