@@ -254,7 +254,8 @@ void valuePages(Builder& b) {
 }
 
 // The response of the last saved conversion over the whole page; the
-// warnings about the file, when there are any, under it.
+// warnings about the file, when there are any, under it: shown, they take
+// the bottom of the page from the plot.
 void plotPage(Builder& b) {
     b.add(ControlKind::Page, "PLOT", "PageControl2", kPageArea, "PLOT");
     b.add(ControlKind::Plot, "responsePlot", "PLOT", {2, 2, 523, 268});

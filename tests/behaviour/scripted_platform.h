@@ -26,6 +26,7 @@ class ScriptedPlatform final : public WindowPlatform {
     std::vector<std::vector<std::string>> openFilters, saveFilters;
     std::vector<std::string> saveSuffixes, messages, errors, helpPages;
     std::vector<int> endRequests;
+    std::vector<std::string> calls; // "message" and "end", in the order asked
     int refreshes = 0;
 
     std::string openFileName(std::span<const FileFilter> filters) override {
@@ -38,7 +39,10 @@ class ScriptedPlatform final : public WindowPlatform {
         saveSuffixes.emplace_back(defaultSuffix);
         return next(saveAnswers);
     }
-    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    void showMessage(std::string_view text) override {
+        messages.emplace_back(text);
+        calls.emplace_back("message");
+    }
     ErrorChoice reportError(std::string_view message) override {
         errors.emplace_back(message);
         return errorAnswer;
@@ -48,7 +52,10 @@ class ScriptedPlatform final : public WindowPlatform {
         return helpOpens;
     }
     std::string installedHelpPage() override { return installed; }
-    void endProgram(int exitCode) override { endRequests.push_back(exitCode); }
+    void endProgram(int exitCode) override {
+        endRequests.push_back(exitCode);
+        calls.emplace_back("end");
+    }
     void stateChanged() override { ++refreshes; }
 
   private:

@@ -150,6 +150,7 @@ TEST(Errors, ChecksumMismatchShowsTheMessageThenEndsTheProgram) {
         s.platform.messages[0].rfind("CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE\r", 0),
         0u);
     EXPECT_EQ(s.platform.endRequests, std::vector<int>{kErrorExitCode});
+    EXPECT_EQ(s.platform.calls, strings({"message", "end"}));
     EXPECT_EQ(s["Label65"].text, "unchecked");
     EXPECT_TRUE(s["buDest"].enabled); // the last settings are still made
 }
