@@ -59,7 +59,8 @@ vxcf::ConversionOptions WindowBehaviour::conversionOptions() const {
 }
 
 void WindowBehaviour::applyItemRules(const vxcf::OptionGroup& group) {
-    const vxcf::GroupRules& rules = vxcf::optionRules(conversionOptions()).of(group);
+    const vxcf::OptionRules all = vxcf::optionRules(conversionOptions());
+    const vxcf::GroupRules& rules = all.of(group);
     const std::string_view name = detail::controlOf(group);
     for (std::size_t i = 0; i < group.items.size(); ++i)
         setItemEnabled(name, i, rules.itemOpen(i));
