@@ -1,0 +1,96 @@
+#include "win32/main_window.h"
+
+#include <shellscalingapi.h>
+
+#include <string>
+
+#include "win32/design.h"
+#include "win32/placement.h"
+
+namespace vorlant::win32 {
+namespace {
+
+// Fixed size: no sizing border, no maximise box.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// Tab and the access keys reach into the pages and panels.
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES;
+constexpr int kIconResource = 1; // vorlantxcf.rc
+
+} // namespace
+
+MainWindow::MainWindow(HINSTANCE instance) : instance_(instance) {}
+
+bool MainWindow::create(int showCommand) {
+    WNDCLASSEXW cls{};
+    cls.cbSize = sizeof cls;
+    cls.lpfnWndProc = &MainWindow::windowProc;
+    cls.hInstance = instance_;
+    cls.hIcon = ::LoadIconW(instance_, MAKEINTRESOURCEW(kIconResource));
+    cls.hIconSm = static_cast<HICON>(::LoadImageW(
+        instance_, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+        ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    cls.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    cls.lpszClassName = kWindowClass;
+    if (!::RegisterClassExW(&cls)) return false;
+
+    // The monitor the window opens on: the primary one, where the mouse is
+    // when the program starts from a shortcut or the Start menu.
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    const HMONITOR monitor = ::MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY);
+    UINT dpiX = USER_DEFAULT_SCREEN_DPI, dpiY = USER_DEFAULT_SCREEN_DPI;
+    if (FAILED(::GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)))
+        dpiX = USER_DEFAULT_SCREEN_DPI;
+    const RECT frame = windowFrame(monitor, kStyle, kExStyle, dpiX);
+    hwnd_ = ::CreateWindowExW(kExStyle, kWindowClass, std::wstring(kCaption).c_str(), kStyle,
+                              frame.left, frame.top, frame.right - frame.left,
+                              frame.bottom - frame.top, nullptr, nullptr, instance_, this);
+    if (!hwnd_) return false;
+    ::ShowWindow(hwnd_, showCommand);
+    ::UpdateWindow(hwnd_);
+    return true;
+}
+
+int MainWindow::run() {
+    MSG msg{};
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (::IsDialogMessageW(hwnd_, &msg)) continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+LRESULT CALLBACK MainWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->hwnd_ = hwnd;
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return self ? self->handle(message, wParam, lParam)
+                : ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DPICHANGED: {
+        // Another monitor's dpi: the frame the system suggests keeps the
+        // client area at the designed size in that monitor's pixels.
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        ::SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
+                       suggested->right - suggested->left, suggested->bottom - suggested->top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_DESTROY:
+        ::PostQuitMessage(0);
+        return 0;
+    default:
+        return ::DefWindowProcW(hwnd_, message, wParam, lParam);
+    }
+}
+
+} // namespace vorlant::win32
