@@ -1,0 +1,59 @@
+#pragma once
+// What the response plot draws: the file's magnitudes and the converted
+// ones over frequency, on a logarithmic frequency axis, and the part of the
+// plane it shows at first. Computed from the rows a conversion recorded.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vxcf {
+struct Conversion;
+struct RowValues;
+} // namespace vxcf
+
+namespace vorlant {
+
+struct PlotPoint {
+    double frequency = 0; // Hz
+    double magnitude = 0; // dB
+};
+
+// The points of the two curves, in row order. A logarithmic axis cannot show
+// a frequency of zero or below: such rows are counted, not drawn.
+struct PlotPoints {
+    std::vector<PlotPoint> file;      // magnitude as in the file
+    std::vector<PlotPoint> converted; // magnitude as written
+    std::size_t leftOut = 0;
+};
+PlotPoints plotPoints(const std::vector<vxcf::RowValues>& rows);
+
+// The audible band, which a plot shows at first, in Hz.
+inline constexpr double kAudibleFromHz = 20, kAudibleToHz = 20000;
+
+// The part of the plane a plot shows at first: the audible band and the dB
+// range of the points inside it with a margin. Without points in that band,
+// whole decades around all points and their dB range.
+struct PlotView {
+    double fromHz = kAudibleFromHz, toHz = kAudibleToHz;
+    double fromDb = -10, toDb = 10;
+};
+PlotView defaultView(const PlotPoints& points);
+
+// The point whose frequency lies nearest to `frequency` on a logarithmic
+// scale, the first of equals; -1 when there are none.
+std::ptrdiff_t nearestPoint(const std::vector<PlotPoint>& points, double frequency);
+
+// Everything a face needs to draw the last saved conversion.
+struct PlotData {
+    bool shown = false; // a conversion has been saved; until then the plot shows a hint
+    PlotPoints points;
+    PlotView view;
+    std::size_t rows = 0; // data rows the conversion wrote
+    std::string legend;   // the converted curve's name, with its corrections
+    std::string note;     // rows left out, or no rows at all; "" when nothing to say
+    std::uint64_t revision = 0;
+};
+PlotData plotData(const vxcf::Conversion& conversion);
+
+} // namespace vorlant

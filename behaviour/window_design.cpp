@@ -1,0 +1,372 @@
+// The window's controls as designed. The option groups take their items from
+// the engine's vocabulary, the format list from kFormats, and the pages of
+// values their rows from the engine's identification tables.
+#include "behaviour/window_design.h"
+
+#include <array>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "convert/formats.h"
+#include "convert/vocabulary.h"
+#include "xcf/identification.h"
+
+namespace vorlant {
+namespace detail {
+namespace {
+
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kRed{0xff, 0, 0};
+constexpr Colour kYellow{0xff, 0xff, 0};
+constexpr Colour kStatusGreen{0x00, 0x80, 0x00};
+constexpr Colour kPanelGrey{0x80, 0x80, 0x80};
+
+// The font of the option groups and of the group boxes of the pages.
+constexpr FontSpec kGroupFont{"Arial Narrow", 13};
+constexpr FontSpec kBold{{}, 0, true};
+
+// A page's client area inside PageControl2.
+constexpr Bounds kPageArea{0, 0, 527, 272};
+
+class Builder {
+  public:
+    std::vector<ControlDesign> controls;
+
+    ControlDesign& add(ControlKind kind, std::string name, std::string parent, Bounds bounds,
+                       std::string caption = {}) {
+        ControlDesign& c = controls.emplace_back();
+        c.kind = kind;
+        c.name = std::move(name);
+        c.parent = std::move(parent);
+        c.bounds = bounds;
+        c.caption = std::move(caption);
+        return c;
+    }
+    ControlDesign& label(std::string parent, Bounds bounds, std::string caption,
+                         std::string name = {}) {
+        return add(ControlKind::Label, std::move(name), std::move(parent), bounds,
+                   std::move(caption));
+    }
+    ControlDesign& optionGroup(std::string parent, Bounds bounds, std::string name,
+                               std::string caption, const vxcf::OptionGroup& group, int columns,
+                               int selected) {
+        ControlDesign& c = add(ControlKind::OptionGroup, std::move(name), std::move(parent), bounds,
+                               std::move(caption));
+        for (const vxcf::OptionItem& item : group.items)
+            c.items.emplace_back(item.caption);
+        c.columns = columns;
+        c.selected = selected;
+        c.font = kGroupFont;
+        return c;
+    }
+    ControlDesign& button(Bounds bounds, std::string name, std::string caption, FontSpec font) {
+        ControlDesign& c =
+            add(ControlKind::PushButton, std::move(name), "Panel2", bounds, std::move(caption));
+        c.font = font;
+        return c;
+    }
+};
+
+void header(Builder& b) {
+    b.add(ControlKind::Picture, "Image1", "", {8, 16, 304, 79});
+    ControlDesign& title = b.label("", {18, 104, 255, 18},
+                                   "Vorlant Microphone XCF calibration file converter", "laInst1");
+    title.font = {"Calibri", 11};
+    title.colour = kBlack;
+    b.label("", {328, 24, 136, 18}, "Calibration file status :", "Label64");
+    ControlDesign& status = b.label("", {467, 24, 90, 18}, "PRECHECK", "Label65");
+    status.font = kBold;
+    status.colour = kRed;
+}
+
+void calFileFormat(Builder& b) {
+    const std::string page = "CalFileFormat";
+    b.add(ControlKind::Page, page, "PageControl2", kPageArea, page);
+    // Wider than its designed 209 px: the heading sizes itself to its text.
+    b.label(page, {19, 8, 260, 20}, "Select Destination CALFileFormat", "Label33").font = {
+        "Arial Narrow", 16, true};
+    ControlDesign& list = b.add(ControlKind::FormatList, "DataFormat", page, {19, 32, 209, 23});
+    for (std::string_view name : vxcf::kFormatNames)
+        list.items.emplace_back(name);
+    list.selected = 0;
+    list.caption = list.items.front();
+
+    b.optionGroup(page, {96, 80, 248, 73}, "FieldDelimiter", "FieldDelimiter",
+                  vxcf::kDelimiterGroup, 2, 1);
+    b.optionGroup(page, {352, 82, 128, 71}, "DecimalSep", "DecimalSeparator", vxcf::kDecimalGroup,
+                  1, 1);
+    b.optionGroup(page, {96, 176, 144, 88}, "PhaseResponse", "PhaseResponse", vxcf::kPhaseGroup, 1,
+                  1);
+    b.add(ControlKind::CheckBox, "MICinfo", page, {264, 176, 66, 19}, "MICinfo");
+    ControlDesign& hint =
+        b.label(page, {336, 176, 180, 19}, "first line device & cal info", "Label28");
+    hint.font = {{}, 11};
+    hint.colour = kBlack;
+    // PREFIX alone keeps the window's base font.
+    b.optionGroup(page, {264, 200, 217, 57}, "PREFIX", "PREFIX", vxcf::kPrefixGroup, 2, 1)
+        .font = {};
+}
+
+void calCorrection(Builder& b) {
+    const std::string page = "CalCorrection";
+    b.add(ControlKind::Page, page, "PageControl2", kPageArea, page);
+    b.optionGroup(page, {40, 24, 184, 113}, "FrequencyResponse", "FrequencyResponse",
+                  vxcf::kFieldGroup, 1, 0);
+    b.optionGroup(page, {40, 152, 184, 96}, "Protector", "Protector / Windscreen correction",
+                  vxcf::kProtectorGroup, 1, 0);
+    b.optionGroup(page, {248, 16, 200, 232}, "PhantomPowerCorr", "PhantomPowerCorr",
+                  vxcf::kPhantomGroup, 1, 2);
+}
+
+const vxcf::IdentificationField& identificationField(std::string_view name) {
+    for (const vxcf::IdentificationField& field : vxcf::identificationFields())
+        if (name == field.name) return field;
+    throw std::logic_error("no identification value " + std::string(name));
+}
+
+const vxcf::IdentificationGroup& identificationGroup(std::string_view name) {
+    for (const vxcf::IdentificationGroup& group : vxcf::identificationGroups())
+        if (group.name == name) return group;
+    throw std::logic_error("no identification group " + std::string(name));
+}
+
+// Where a caption, its value label and, when the value has one, its unit stand.
+struct RowPlace {
+    int y, caption, value, valueWidth, unit, unitWidth, height;
+};
+
+void valueRow(Builder& b, const std::string& box, std::string_view name, const RowPlace& at,
+              std::string start) {
+    const vxcf::IdentificationField& field = identificationField(name);
+    b.label(box, {at.caption, at.y, at.value - at.caption - 4, at.height}, field.caption);
+    b.label(box, {at.value, at.y, at.valueWidth, at.height}, std::move(start), std::string(name));
+    if (*field.unit != '\0') b.label(box, {at.unit, at.y, at.unitWidth, at.height}, field.unit);
+}
+
+ControlDesign& groupBox(Builder& b, const std::string& page, const vxcf::IdentificationGroup& group,
+                        Bounds bounds) {
+    if (group.page != page)
+        throw std::logic_error("identification group " + std::string(group.name) + " belongs on " +
+                               std::string(group.page));
+    ControlDesign& box = b.add(ControlKind::GroupBox, std::string(group.name), page, bounds,
+                               std::string(group.caption));
+    box.font = kGroupFont;
+    return box;
+}
+
+void fileView(Builder& b) {
+    const std::string page = "FILEview";
+    b.add(ControlKind::Page, page, "PageControl2", kPageArea, page);
+    const vxcf::IdentificationGroup& file = identificationGroup("GroupBox1");
+    groupBox(b, page, file, {8, 12, 512, 43}).font.bold = true; // the caption only
+    // Its two values side by side on one row, in the plain group font.
+    const std::array<RowPlace, 2> places = {
+        {{18, 8, 80, 160, 0, 0, 18}, {18, 258, 330, 170, 0, 0, 18}}};
+    if (file.values.size() != places.size())
+        throw std::logic_error("the FILE group's row has two places");
+    const std::size_t first = b.controls.size();
+    for (std::size_t i = 0; i < places.size(); ++i)
+        valueRow(b, std::string(file.name), file.values[i], places[i], "_");
+    for (std::size_t i = first; i < b.controls.size(); ++i)
+        b.controls[i].font = kGroupFont;
+
+    b.label(page, {16, 64, 100, 16}, "INFILE", "Label50");
+    b.label(page, {280, 64, 100, 16}, "OUTFILE", "Label51");
+    b.add(ControlKind::TextView, "meSource", page, {8, 80, 256, 184}, "meSource");
+    b.add(ControlKind::TextView, "meDest", page, {272, 80, 248, 184}, "meDest");
+}
+
+// Where the parts of a row stand inside its group box.
+struct Columns {
+    int caption, value, valueWidth, unit, rowHeight;
+};
+
+// Where a group box of the engine's identification groups stands on its page.
+struct GroupPlace {
+    std::string_view name;
+    Bounds bounds;
+    Columns columns;
+};
+
+// One row per value, top to bottom; `initial` gives a value label's start text.
+void valueRows(Builder& b, const std::string& page, const GroupPlace& place,
+               std::string (*initial)(std::string_view)) {
+    const vxcf::IdentificationGroup& group = identificationGroup(place.name);
+    groupBox(b, page, group, place.bounds);
+    const Columns& c = place.columns;
+    const int right = place.bounds.width - 6;
+    int y = 18;
+    for (std::string_view name : group.values) {
+        const bool hasUnit = *identificationField(name).unit != '\0';
+        const int valueWidth = hasUnit ? c.valueWidth : right - c.value;
+        valueRow(b, std::string(group.name), name,
+                 {y, c.caption, c.value, valueWidth, c.unit, right - c.unit, c.rowHeight},
+                 initial(name));
+        y += c.rowHeight;
+    }
+}
+
+std::string underscore(std::string_view) {
+    return "_";
+}
+
+// The capsule labels start with their own names, the class with a dash.
+std::string capsuleStart(std::string_view name) {
+    if (name == "MICCAPclass") return "-";
+    if (name == "CAPmV") return "CAPmv";
+    return std::string(name);
+}
+
+// The pages of caption/value rows: their group boxes, the start texts of
+// the values, and the one value shown in a font of its own.
+struct ValuePage {
+    std::string_view name;
+    std::initializer_list<GroupPlace> groups;
+    std::string (*initial)(std::string_view);
+    std::string_view ownFontValue;
+    FontSpec ownFont;
+};
+
+void valuePages(Builder& b) {
+    const ValuePage pages[] = {
+        {"micIDENT",
+         {{"IDENTIFICATION", {8, 0, 248, 138}, {8, 112, 130, 0, 22}},
+          {"CALIBRATION", {264, 0, 264, 272}, {8, 100, 96, 200, 22}}},
+         underscore,
+         "CALgps",
+         {"Arial Narrow", 11}},
+        {"micCAPSULE",
+         {{"GroupBox2", {8, 16, 248, 120}, {8, 124, 90, 218, 22}},
+          {"PERFORMANCE", {272, 24, 231, 96}, {8, 90, 130, 0, 22}},
+          {"GroupBox3", {9, 152, 495, 49}, {8, 120, 40, 164, 22}}},
+         capsuleStart,
+         "MICCAPclass",
+         {"Arial", 13, true}},
+    };
+    for (const ValuePage& p : pages) {
+        const std::string page(p.name);
+        b.add(ControlKind::Page, page, "PageControl2", kPageArea, page);
+        for (const GroupPlace& place : p.groups)
+            valueRows(b, page, place, p.initial);
+        for (ControlDesign& c : b.controls)
+            if (c.name == p.ownFontValue) c.font = p.ownFont;
+    }
+}
+
+// The response of the last saved conversion over the whole page; the
+// warnings about the file, when there are any, under it.
+void plotPage(Builder& b) {
+    b.add(ControlKind::Page, "PLOT", "PageControl2", kPageArea, "PLOT");
+    b.add(ControlKind::Plot, "responsePlot", "PLOT", {2, 2, 523, 268});
+    ControlDesign& list = b.add(ControlKind::Warnings, "laWarnings", "PLOT", {2, 196, 523, 74});
+    list.font = {{}, 10};
+    list.colour = Colour{0x8a, 0x4b, 0x00};
+    list.visible = false;
+}
+
+void buttonPanel(Builder& b) {
+    b.add(ControlKind::Panel, "Panel2", "", {8, 432, 537, 88}).colour = kPanelGrey;
+    const FontSpec bigArial{"Arial", 16, true};
+    b.button({8, 31, 80, 49}, "buSpecSource", "&load XCF", kBold);
+    b.button({96, 32, 83, 49}, "buDest", "&dest CAL file", kBold);
+    b.button({184, 32, 179, 50}, "buDoLoadCopySave", "CONVERT + SAVE", {{}, 16, true});
+    b.button({368, 33, 96, 49}, "buQuit", "&EXIT", bigArial);
+    ControlDesign& help = b.button({472, 33, 54, 49}, "HELPBox", "HELP", bigArial);
+    help.kind = ControlKind::ToggleButton;
+    help.colour = kBlack;
+    // The step numbers above the first three buttons.
+    const std::array<int, 3> stepLeft = {16, 100, 216};
+    for (std::size_t i = 0; i < stepLeft.size(); ++i) {
+        ControlDesign& step = b.label("Panel2", {stepLeft[i], 8, 24, 24}, std::to_string(i + 1),
+                                      "Label" + std::to_string(59 + i));
+        step.font = {"Calibri", 21, true};
+        step.colour = kYellow;
+    }
+}
+
+void summary(Builder& b) {
+    const std::string box = "FileFormatInfo";
+    b.add(ControlKind::GroupBox, box, "", {10, 520, 535, 96}, box).font = kGroupFont;
+    struct Row {
+        const char* caption;
+        const char* name;
+    };
+    const std::array<Row, 4> left = {{{"Output File Data Format:", "Label7"},
+                                      {"Header lines - dest. file:", "Label18"},
+                                      {"Data field delimiter:", "Label45"},
+                                      {"Decimal separator:", "Label47"}}};
+    const std::array<Row, 4> right = {{{"Frequency response:", "Label44"},
+                                       {"Protector correction:", "Label19"},
+                                       {"Phase information:", "Label46"},
+                                       {"Phantom power correction", "Label26"}}};
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const int y = 18 + 18 * static_cast<int>(i);
+        b.label(box, {8, y, 138, 18}, left[i].caption);
+        b.label(box, {148, y, 112, 18}, "_", left[i].name);
+        b.label(box, {266, y, 128, 18}, right[i].caption);
+        b.label(box, {396, y, 136, 18}, "_", right[i].name);
+    }
+}
+
+void statusLines(Builder& b) {
+    ControlDesign& lock = b.label("", {9, 616, 545, 22}, {}, "laExplainLock");
+    lock.font = {"Arial", 12, false, true};
+    lock.colour = kStatusGreen;
+    b.add(ControlKind::PathLine, "laSource", "", {9, 640, 545, 22}).colour = kStatusGreen;
+    b.add(ControlKind::PathLine, "laDest", "", {9, 664, 545, 22}).colour = kStatusGreen;
+}
+
+// The mark that counts the warnings about the saved file and opens the page
+// PLOT: under the status of the calibration file, where the header band is empty.
+void warningsMark(Builder& b) {
+    ControlDesign& mark = b.add(ControlKind::PushButton, "buWarnings", "", {328, 60, 217, 26});
+    mark.visible = false;
+}
+
+std::vector<ControlDesign> build() {
+    Builder b;
+    ControlDesign& window =
+        b.add(ControlKind::Window, "OutputFileFormat", "", {0, 0, kClientWidth, kClientHeight});
+    window.font = {kBaseFontFamily, kBaseFontPixels};
+    header(b);
+    b.add(ControlKind::PageControl, "PageControl2", "", {10, 136, 535, 300}).selected = 0;
+    calFileFormat(b);
+    calCorrection(b);
+    fileView(b);
+    valuePages(b);
+    plotPage(b);
+    buttonPanel(b);
+    summary(b);
+    statusLines(b);
+    warningsMark(b);
+    return std::move(b.controls);
+}
+
+} // namespace
+} // namespace detail
+
+char accessKey(std::string_view caption) {
+    const std::size_t amp = caption.find('&');
+    return amp != std::string_view::npos && amp + 1 < caption.size() ? caption[amp + 1] : '\0';
+}
+
+const std::vector<ControlDesign>& windowDesign() {
+    static const std::vector<ControlDesign> design = detail::build();
+    return design;
+}
+
+std::size_t controlIndex(std::string_view name) {
+    static const std::unordered_map<std::string_view, std::size_t> byName = [] {
+        std::unordered_map<std::string_view, std::size_t> map;
+        const std::vector<ControlDesign>& design = windowDesign();
+        for (std::size_t i = 0; i < design.size(); ++i)
+            if (!design[i].name.empty() && !map.emplace(design[i].name, i).second)
+                throw std::logic_error("two controls named " + design[i].name);
+        return map;
+    }();
+    const auto found = byName.find(name);
+    if (found == byName.end()) throw std::logic_error("no control named " + std::string(name));
+    return found->second;
+}
+
+} // namespace vorlant

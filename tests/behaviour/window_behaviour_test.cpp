@@ -1,0 +1,409 @@
+// The window's behaviour with no toolkit: the design table, the start
+// state, the three steps, the errors, the presets and the option interlocks,
+// a dropped file, the help page, the warnings and the plot's data.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "convert/converter.h"
+#include "convert/formats.h"
+#include "convert/vocabulary.h"
+#include "scripted_platform.h"
+#include "xcf/checksum.h"
+
+namespace vorlant::test {
+namespace {
+
+const std::filesystem::path kFixtures = VXCF_FIXTURES;
+const std::filesystem::path kSamples = VXCF_SAMPLES;
+
+std::vector<std::string> strings(std::initializer_list<const char*> texts) {
+    return {texts.begin(), texts.end()};
+}
+
+TEST(Design, NamesAreUniqueAndParentsComeFirst) {
+    std::set<std::string> seen;
+    for (const ControlDesign& c : windowDesign()) {
+        if (!c.parent.empty()) {
+            EXPECT_TRUE(seen.count(c.parent)) << c.name << " in " << c.parent;
+        }
+        if (!c.name.empty()) {
+            EXPECT_TRUE(seen.insert(c.name).second) << c.name;
+        }
+    }
+    EXPECT_EQ(windowDesign().front().kind, ControlKind::Window);
+    EXPECT_THROW(controlIndex("nothing"), std::logic_error);
+}
+
+TEST(Design, PagesButtonsAndItemsAsDesigned) {
+    std::vector<std::string> pages;
+    for (const ControlDesign& c : windowDesign())
+        if (c.kind == ControlKind::Page) pages.push_back(c.name);
+    EXPECT_EQ(pages, strings({"CalFileFormat", "CalCorrection", "FILEview", "micIDENT",
+                              "micCAPSULE", "PLOT"}));
+    const ControlDesign& fr = windowDesign()[controlIndex("FrequencyResponse")];
+    EXPECT_EQ(fr.items, strings({"Freefield", "Diffusefield", "TRV60-1/2\""}));
+    EXPECT_EQ(windowDesign()[controlIndex("DataFormat")].items.size(), vxcf::kFormats.size());
+    EXPECT_EQ(accessKey(windowDesign()[controlIndex("buSpecSource")].caption), 'l');
+    EXPECT_EQ(accessKey(windowDesign()[controlIndex("buDest")].caption), 'd');
+    EXPECT_EQ(accessKey(windowDesign()[controlIndex("buQuit")].caption), 'E');
+    EXPECT_EQ(accessKey("HELP"), '\0');
+    const ControlDesign& panel = windowDesign()[controlIndex("buDoLoadCopySave")];
+    EXPECT_EQ(panel.parent, "Panel2");
+    EXPECT_EQ(panel.bounds.left, 184);
+    EXPECT_EQ(panel.bounds.width, 179);
+    // Each identification value has its label, on the page of its group.
+    for (const vxcf::IdentificationField& field : vxcf::identificationFields())
+        EXPECT_EQ(windowDesign()[controlIndex(field.name)].kind, ControlKind::Label) << field.name;
+}
+
+TEST(Start, StateAfterFormCreate) {
+    Session s;
+    EXPECT_EQ(s["OutputFileFormat"].text, "VorlantXCF, V 0.98");
+    EXPECT_EQ(s["meSource"].text, "meSource");
+    EXPECT_EQ(s["meDest"].text, "meDest");
+    EXPECT_EQ(s["Label65"].text, "PRECHECK");
+    for (const char* summary :
+         {"Label7", "Label18", "Label44", "Label19", "Label45", "Label46", "Label47", "Label26"})
+        EXPECT_EQ(s[summary].text, "_") << summary;
+    EXPECT_EQ(s["CAPmV"].text, "CAPmv");
+    EXPECT_EQ(s["CAPname"].text, "CAPname");
+    EXPECT_EQ(s["MICCAPclass"].text, "-");
+    EXPECT_EQ(s["laSource"].text, "(source file not yet specified)");
+    EXPECT_EQ(s["laDest"].text, "(destination file not yet specified)");
+    EXPECT_EQ(s["laExplainLock"].text,
+              "You must specify source and destination files prior to conversion.");
+    for (const char* on : {"buSpecSource", "buQuit", "HELPBox", "PhantomPowerCorr", "micCAPSULE"})
+        EXPECT_TRUE(s[on].enabled) << on;
+    for (const char* off :
+         {"buDest", "buDoLoadCopySave", "DataFormat", "FieldDelimiter", "DecimalSep",
+          "PhaseResponse", "MICinfo", "PREFIX", "FrequencyResponse", "Protector", "CalCorrection"})
+        EXPECT_FALSE(s[off].enabled) << off;
+    EXPECT_EQ(s["DataFormat"].text, "default/custom");
+    EXPECT_EQ(s["FieldDelimiter"].selected, 1);
+    EXPECT_EQ(s["PhantomPowerCorr"].selected, 2);
+    EXPECT_EQ(s["PageControl2"].selected, 0);
+    EXPECT_FALSE(s["buWarnings"].visible);
+    EXPECT_FALSE(s.window.state().boSpecdSource || s.window.state().boSpecdDest);
+    EXPECT_FALSE(s.window.state().plot.shown);
+}
+
+// The three steps on the sample, as the typical run: Arta, and the file on
+// disk is the golden one.
+TEST(Workflow, ThreeStepsOnTheSampleWriteTheGoldenFile) {
+    Session s;
+    s.load(s.copy(kSamples / "example.xcf", "example.xcf"));
+    EXPECT_EQ(s["Label65"].text, "VALID");
+    EXPECT_TRUE(s["buDest"].enabled);
+    EXPECT_FALSE(s["DataFormat"].enabled);
+    EXPECT_FALSE(s["buDoLoadCopySave"].enabled);
+    EXPECT_EQ(s["laSource"].text, s.path("example.xcf"));
+    EXPECT_EQ(s.window.state().sPathNNameSource, s.path("example.xcf"));
+
+    s.chooseDest("arta.txt");
+    EXPECT_TRUE(s.window.state().boSpecdDest);
+    EXPECT_TRUE(s["buDoLoadCopySave"].enabled);
+    EXPECT_TRUE(s["CalCorrection"].enabled);
+    EXPECT_FALSE(s["PREFIX"].enabled);
+    s.chooseFormat("Arta");
+    s.convert();
+
+    EXPECT_TRUE(s.platform.errors.empty()) << s.platform.errors.front();
+    EXPECT_EQ(s.output("arta.txt"), readFile(kSamples / "example-arta.txt"));
+    EXPECT_EQ(s["PageControl2"].selected, 2); // FILEview
+    EXPECT_EQ(s["Label7"].text, "Arta");
+    EXPECT_EQ(s["Label18"].text, "3");
+    EXPECT_EQ(s["meDest"].text.substr(0, 24), "* Arta calibration file\n");
+    EXPECT_EQ(s.platform.openFilters,
+              std::vector<std::vector<std::string>>{strings({"Vorlant (*.xcf)"})});
+    EXPECT_EQ(s.platform.saveFilters,
+              std::vector<std::vector<std::string>>{
+                  strings({"TXT (*.txt)", "FRD (*.frd)", "CSV (*.csv)", "Any (*.*)"})});
+    EXPECT_EQ(s.platform.saveSuffixes, strings({"txt"}));
+    EXPECT_TRUE(s.platform.messages.empty());
+    EXPECT_TRUE(s.window.state().plot.shown);
+}
+
+TEST(Workflow, CancelledDialogsKeepPathsAndFlags) {
+    Session s;
+    s.load(s.copy(kFixtures / "worked.xcf", "a.xcf"));
+    s.chooseDest();
+    s.window.click("buSpecSource"); // cancelled
+    EXPECT_EQ(s["meSource"].text, "");
+    EXPECT_EQ(s["Label65"].text, "unchecked");
+    EXPECT_TRUE(s["buDoLoadCopySave"].enabled);
+    s.window.click("buDest"); // cancelled
+    EXPECT_EQ(s.window.state().sPathNNameDest, s.path("out.txt"));
+    s.convert(); // still converts the accepted source
+    EXPECT_FALSE(s.output().empty());
+    s.window.click("buQuit");
+    EXPECT_EQ(s.platform.endRequests, std::vector<int>{kNormalExitCode});
+}
+
+TEST(Errors, ChecksumMismatchShowsTheMessageThenEndsTheProgram) {
+    Session s;
+    s.load(s.copy(kFixtures / "mismatch.xcf", "m.xcf"));
+    ASSERT_EQ(s.platform.messages.size(), 1u);
+    EXPECT_EQ(
+        s.platform.messages[0].rfind("CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE\r", 0),
+        0u);
+    EXPECT_EQ(s.platform.endRequests, std::vector<int>{kErrorExitCode});
+    EXPECT_EQ(s["Label65"].text, "unchecked");
+    EXPECT_TRUE(s["buDest"].enabled); // the last settings are still made
+}
+
+// A row that is no number stops the run: the rows before it stay in view,
+// nothing is written, the page stays, and the user decides.
+TEST(Errors, BadRowReportsAndWritesNothing) {
+    for (const ErrorChoice answer : {ErrorChoice::Continue, ErrorChoice::EndProgram}) {
+        Session s;
+        s.load(s.copy(kFixtures / "worked.xcf", "source.xcf"));
+        s.chooseDest();
+        s.copy(kFixtures / "bad_row.xcf", "source.xcf"); // read again, not checked again
+        s.platform.errorAnswer = answer;
+        s.convert();
+        EXPECT_EQ(s.platform.errors, strings({"\"abc\" is an invalid float"}));
+        EXPECT_EQ(s.platform.endRequests, answer == ErrorChoice::EndProgram
+                                              ? std::vector<int>{kErrorExitCode}
+                                              : std::vector<int>{});
+        EXPECT_FALSE(std::filesystem::exists(s.path("out.txt")));
+        EXPECT_EQ(s["PageControl2"].selected, 0);
+        EXPECT_EQ(s["meDest"].text, "100.00\t-0.153\n1000.00\t0.12");
+        EXPECT_FALSE(s.window.state().plot.shown);
+    }
+}
+
+TEST(Errors, UnwritableDestinationNamesTheFile) {
+    Session s;
+    s.load(s.copy(kFixtures / "worked.xcf", "a.xcf"));
+    s.chooseDest("missing-folder/out.txt");
+    s.convert();
+    ASSERT_EQ(s.platform.errors.size(), 1u);
+    EXPECT_NE(s.platform.errors[0].find("missing-folder"), std::string::npos);
+    EXPECT_EQ(s["PageControl2"].selected, 0);
+}
+
+TEST(Drop, ADroppedFileLoadsWithoutADialog) {
+    Session s;
+    const std::string file = s.copy(kFixtures / "worked.xcf", "Dropped.XCF");
+    EXPECT_TRUE(isXcfFile(file));
+    EXPECT_FALSE(isXcfFile(s.copy(kFixtures / "worked.xcf", "worked.txt")));
+    EXPECT_FALSE(isXcfFile(s.path("absent.xcf")));
+    s.window.openSourceFile(file);
+    EXPECT_TRUE(s.platform.openFilters.empty());
+    EXPECT_EQ(s["Label65"].text, "VALID");
+    EXPECT_EQ(s.window.state().sPathNNameSource, file);
+    // A dropped file that cannot be read goes to the error report.
+    s.window.openSourceFile(s.path("gone.xcf"));
+    EXPECT_EQ(s.platform.errors.size(), 1u);
+}
+
+struct PresetCase {
+    const char* format;
+    const char* headerLines;
+    int delimiter;
+    int phase;
+    bool locks;
+};
+
+TEST(Presets, EachFormatSetsItsOptions) {
+    const PresetCase cases[] = {
+        {"default/custom", "0", 1, 1, false}, {"Arta", "3", 3, 1, true},
+        {"frd-file", "0", 2, 2, true},        {"RplusD", "2", 3, 0, true},
+        {"RT-capture", "1", 1, 0, true},      {"Smaart", "2", 1, 1, true},
+    };
+    for (const PresetCase& c : cases) {
+        SCOPED_TRACE(c.format);
+        Session s;
+        s.load(s.copy(kFixtures / "worked.xcf", "a.xcf"));
+        s.chooseDest();
+        s.window.setChecked("MICinfo", true);
+        s.window.select("DecimalSep", 0);
+        s.window.select("FrequencyResponse", 1);
+        s.window.select("PageControl2", 2);
+        s.chooseFormat(c.format);
+        EXPECT_EQ(s.window.state().dataform, c.format);
+        EXPECT_EQ(s["Label7"].text, c.format);
+        EXPECT_EQ(s["Label18"].text, c.headerLines);
+        EXPECT_EQ(s["Label45"].text, vxcf::kDelimiterItems[std::size_t(c.delimiter)].summary);
+        EXPECT_EQ(s["Label47"].text, "DOT");
+        EXPECT_EQ(s["Label44"].text, "freefield"); // the reset to Freefield ran its handler
+        EXPECT_EQ(s["FieldDelimiter"].selected, c.delimiter);
+        EXPECT_EQ(s["PhaseResponse"].selected, c.phase);
+        EXPECT_EQ(s["DecimalSep"].selected, 1);
+        EXPECT_EQ(s["FrequencyResponse"].selected, 0);
+        EXPECT_EQ(s["FieldDelimiter"].enabled, !c.locks);
+        EXPECT_EQ(s["DecimalSep"].enabled, !c.locks);
+        EXPECT_EQ(s["MICinfo"].enabled, !c.locks);
+        EXPECT_EQ(s["MICinfo"].checked, !c.locks);
+        EXPECT_FALSE(s["PREFIX"].enabled);
+        EXPECT_EQ(s["PageControl2"].selected, 0);
+        EXPECT_EQ(s["meDest"].text, "");
+    }
+}
+
+TEST(Presets, AnUnknownTextOnlyNamesTheFormat) {
+    Session s;
+    s.load(s.copy(kFixtures / "worked.xcf", "a.xcf"));
+    s.chooseDest();
+    s.chooseFormat("Smaart");
+    s.chooseFormat("arta");
+    EXPECT_EQ(s["Label7"].text, "arta");
+    EXPECT_EQ(s.window.state().dataform, "arta");
+    EXPECT_EQ(s["Label18"].text, "2"); // as Smaart left it
+    EXPECT_FALSE(s["FieldDelimiter"].enabled);
+    // Accepting a destination again opens the options the preset locked.
+    s.chooseDest();
+    EXPECT_TRUE(s["FieldDelimiter"].enabled);
+    EXPECT_TRUE(s["MICinfo"].enabled);
+}
+
+TEST(Options, FieldAdapterAndWindscreenExcludeEachOther) {
+    Session s;
+    s.load(s.copy(kFixtures / "worked.xcf", "a.xcf"));
+    s.chooseDest();
+    s.window.select("FrequencyResponse", 2);
+    EXPECT_EQ(s["Label44"].text, "TRV60");
+    EXPECT_FALSE(s["Protector"].itemEnabled[1]);
+    s.window.select("Protector", 1); // a closed item cannot be chosen
+    EXPECT_EQ(s["Protector"].selected, 0);
+    s.window.select("FrequencyResponse", 0);
+    EXPECT_TRUE(s["Protector"].itemEnabled[1]);
+    s.window.select("Protector", 1);
+    EXPECT_EQ(s["Label19"].text, "G-30");
+    EXPECT_FALSE(s["FrequencyResponse"].itemEnabled[2]);
+    s.window.select("PhantomPowerCorr", 5); // runs ProtectorClick too
+    EXPECT_EQ(s["Label19"].text, "G-30");
+    s.window.select("Protector", 0);
+    EXPECT_EQ(s["Label19"].text, "none");
+    EXPECT_TRUE(s["FrequencyResponse"].itemEnabled[2]);
+}
+
+TEST(Options, MICinfoFlipsPREFIX) {
+    Session s;
+    s.load(s.copy(kFixtures / "worked.xcf", "a.xcf"));
+    s.chooseDest();
+    s.window.setChecked("MICinfo", true);
+    EXPECT_TRUE(s["PREFIX"].enabled);
+    s.chooseDest(); // disables PREFIX while MICinfo stays checked
+    EXPECT_FALSE(s["PREFIX"].enabled);
+    EXPECT_TRUE(s["MICinfo"].checked);
+    s.window.setChecked("MICinfo", false);
+    EXPECT_TRUE(s["PREFIX"].enabled);
+    s.window.setChecked("MICinfo", false); // no change, no flip
+    EXPECT_TRUE(s["PREFIX"].enabled);
+}
+
+TEST(Options, ConversionOptionsFollowTheControls) {
+    Session s;
+    s.load(s.copy(kFixtures / "worked.xcf", "a.xcf"));
+    s.chooseDest();
+    s.chooseFormat("default/custom");
+    const std::pair<const char*, int> picks[] = {
+        {"FieldDelimiter", 0},    {"DecimalSep", 0}, {"PhaseResponse", 2},
+        {"FrequencyResponse", 1}, {"Protector", 1},  {"PhantomPowerCorr", 6},
+    };
+    for (const auto& [control, item] : picks)
+        s.window.select(control, item);
+    s.window.setChecked("MICinfo", true);
+    s.window.select("PREFIX", 2);
+    const vxcf::ConversionOptions o = s.window.conversionOptions();
+    EXPECT_EQ(o.delimiter, vxcf::FieldDelimiter(0));
+    EXPECT_EQ(o.decimal, vxcf::DecimalSeparator(0));
+    EXPECT_EQ(o.phase, vxcf::PhaseHandling(2));
+    EXPECT_EQ(o.corrections.field, vxcf::FieldType(1));
+    EXPECT_EQ(o.corrections.protector, vxcf::Protector(1));
+    EXPECT_EQ(o.corrections.phantom, vxcf::PhantomLoad(6));
+    EXPECT_EQ(o.prefix, vxcf::Prefix(2));
+    EXPECT_TRUE(o.micInfo);
+    EXPECT_EQ(o.dataform, "default/custom");
+}
+
+TEST(Help, OpensThePageOrSaysItIsMissing) {
+    Session s;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(s.dir.path);
+    s.window.setChecked("HELPBox", true);
+    ASSERT_EQ(s.platform.messages.size(), 1u);
+    EXPECT_NE(s.platform.messages[0].find("html/index.html"), std::string::npos);
+    EXPECT_TRUE(s["HELPBox"].checked); // keeps its new state
+
+    std::filesystem::create_directories(s.dir.path / "html");
+    s.write("html/index.html", "<html></html>");
+    s.window.setChecked("HELPBox", false);
+    s.platform.helpOpens = false;
+    s.window.setChecked("HELPBox", true);
+    std::filesystem::current_path(before);
+    const std::string page = (s.dir.path / "html" / "index.html").lexically_normal().string();
+    EXPECT_EQ(s.platform.helpPages, strings({page.c_str(), page.c_str()}));
+    ASSERT_EQ(s.platform.messages.size(), 2u);
+    EXPECT_EQ(s.platform.messages[1], "The help page could not be opened: " + page);
+}
+
+TEST(Help, FallsBackToTheInstalledCopy) {
+    TempDir work, install;
+    std::ofstream(install.path / "index.html") << "x";
+    EXPECT_EQ(findHelpPage(work.path.string(), (install.path / "index.html").string()),
+              (install.path / "index.html").string());
+    EXPECT_EQ(findHelpPage(work.path.string(), ""), "");
+}
+
+TEST(Warnings, ShownAfterASaveWithThem) {
+    Session s;
+    s.load(s.copy(kFixtures / "worked.xcf", "a.xcf"));
+    s.chooseDest();
+    s.chooseFormat("Arta");
+    s.convert();
+    EXPECT_FALSE(s["buWarnings"].visible);
+    s.chooseFormat("default/custom");
+    s.window.select("DecimalSep", 0); // decimal commas: a warning
+    s.convert();
+    EXPECT_TRUE(s["buWarnings"].visible);
+    EXPECT_TRUE(s["laWarnings"].visible);
+    EXPECT_EQ(s["buWarnings"].text, "\xE2\x9A\xA0 1 warning about the file");
+    EXPECT_NE(s["laWarnings"].text.find("decimal commas"), std::string::npos);
+    s.window.click("buWarnings");
+    EXPECT_EQ(s["PageControl2"].selected, 5); // PLOT
+}
+
+TEST(Plot, DataOfTheSavedConversion) {
+    Session s;
+    s.load(s.copy(kSamples / "example.xcf", "example.xcf"));
+    s.chooseDest();
+    s.chooseFormat("frd-file");
+    s.window.select("FrequencyResponse", 1);
+    s.convert();
+    const PlotData& plot = s.window.state().plot;
+    ASSERT_TRUE(plot.shown);
+    EXPECT_GT(plot.points.file.size(), 100u);
+    EXPECT_EQ(plot.points.file.size(), plot.points.converted.size());
+    EXPECT_EQ(plot.rows, plot.points.file.size() + plot.points.leftOut);
+    EXPECT_EQ(plot.legend.rfind("converted: diffusefield, no Windscreen, ", 0), 0u) << plot.legend;
+    EXPECT_EQ(plot.view.fromHz, kAudibleFromHz);
+    EXPECT_EQ(plot.view.toHz, kAudibleToHz);
+    EXPECT_LT(plot.view.fromDb, plot.view.toDb);
+    EXPECT_GT(plot.revision, 0u);
+}
+
+TEST(Plot, ViewAndNearestPoint) {
+    PlotPoints none;
+    EXPECT_EQ(defaultView(none).fromHz, kAudibleFromHz);
+    EXPECT_EQ(defaultView(none).toDb, 10);
+    PlotPoints low;
+    low.file = {{2, -1}, {5, 3}};
+    const PlotView v = defaultView(low); // no point in the audible band: whole decades
+    EXPECT_EQ(v.fromHz, 1);
+    EXPECT_EQ(v.toHz, 10);
+    EXPECT_EQ(v.fromDb, -1.5);
+    EXPECT_EQ(v.toDb, 3.5);
+    EXPECT_EQ(nearestPoint(low.file, 3), 0); // log scale: 3 is nearer 2 than 5
+    EXPECT_EQ(nearestPoint(low.file, 4), 1);
+    EXPECT_EQ(nearestPoint({}, 4), -1);
+    const PlotPoints p = plotPoints({{0, 1, 1}, {-5, 1, 1}, {100, 2, 3}});
+    EXPECT_EQ(p.leftOut, 2u);
+    ASSERT_EQ(p.converted.size(), 1u);
+    EXPECT_EQ(p.converted[0].magnitude, 3);
+}
+
+} // namespace
+} // namespace vorlant::test
