@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "win32/design.h"
+#include "behaviour/window_design.h"
 
 namespace vorlant::win32 {
 namespace {
