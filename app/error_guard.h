@@ -1,34 +1,23 @@
 #pragma once
-// Every handler runs inside this guard: an error ends the handler where it
-// happened, the user sees its message and either goes on with the window as
-// the handler left it or ends the program.
+// A Qt handler that is not the behaviour's runs inside this guard: an error
+// ends it where it happened, the user sees its message and either goes on
+// or ends the program (runReportingErrors, behaviour/window_behaviour.h).
 #include <functional>
+
+#include "app/qt_platform.h"
 
 class QWidget;
 
 namespace vorlant {
 
-class Interaction;
-
 class ErrorGuard {
   public:
-    ErrorGuard(Interaction& interaction, QWidget* window)
-        : interaction_(interaction), window_(window) {}
+    ErrorGuard(Interaction& interaction, QWidget* window) : platform_(interaction, window) {}
 
-    void run(const std::function<void()>& handler) const;
-
-    // A slot for connect(): signal arguments are dropped, the handlers read
-    // the controls themselves.
-    template <class Handler> auto operator()(Handler handler) const {
-        return [this, handler] { run(handler); };
-    }
+    void run(const std::function<void()>& handler);
 
   private:
-    Interaction& interaction_;
-    QWidget* window_;
+    QtPlatform platform_;
 };
-
-// The exit code of a program ended from the error report or by a refused file.
-inline constexpr int kErrorExitCode = 1;
 
 } // namespace vorlant

@@ -3,17 +3,16 @@
 // drop is refused.
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
 
 #include "app/file_drop.h"
 #include "app/vorlantcfc.h"
+#include "behaviour/window_behaviour.h"
 
 bool vorlant::isXcfFile(const QString& path) {
-    const QFileInfo file(path);
-    return file.isFile() && file.suffix().compare(QLatin1String("xcf"), Qt::CaseInsensitive) == 0;
+    return isXcfFile(path.toStdString());
 }
 
 namespace {

@@ -1,18 +1,20 @@
 #include "app/help_page.h"
 
 #include <QDir>
-#include <QFileInfo>
+
+#include "app/qt_text.h"
+#include "behaviour/window_behaviour.h"
 
 namespace vorlant {
 
+QString installedHelpCopy(const QString& exeDir) {
+    return QDir::cleanPath(QDir(exeDir).absoluteFilePath(QLatin1String("../share/vorlantxcf/") +
+                                                         toQString(kHelpPage)));
+}
+
 QString findHelpPage(const QString& workingDir, const QString& exeDir) {
-    const QString candidates[] = {
-        QDir(workingDir).absoluteFilePath(QLatin1String(kHelpPage)),
-        QDir(exeDir).absoluteFilePath(QLatin1String("../share/vorlantxcf/") + kHelpPage),
-    };
-    for (const QString& path : candidates)
-        if (QFileInfo(path).isFile()) return QDir::cleanPath(path);
-    return {};
+    return toQString(
+        vorlant::findHelpPage(workingDir.toStdString(), installedHelpCopy(exeDir).toStdString()));
 }
 
 } // namespace vorlant

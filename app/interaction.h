@@ -1,15 +1,16 @@
 #pragma once
-// Everything the window asks of the user or the desktop, behind one small
+// Everything the Qt window asks of the user or the desktop, behind one small
 // interface: the program passes the real dialogs, tests pass a script.
+// QtPlatform (app/qt_platform.h) offers it to the behaviour as its platform.
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include "behaviour/window_platform.h"
+
 class QWidget;
 
 namespace vorlant {
-
-enum class ErrorChoice { Continue, EndProgram };
 
 class Interaction {
   public:

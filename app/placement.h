@@ -3,14 +3,11 @@
 #include <QRect>
 #include <QSize>
 
+#include "behaviour/window_design.h"
+
 namespace vorlant {
 
-inline constexpr int kClientWidth = 560;
-inline constexpr int kClientHeight = 691;
-
-// Top-left corner of the window frame: a third down and centred across the
-// screen, then moved inside the available area so the title bar can always
-// be reached (a low screen would otherwise put it above the top edge).
+// The window frame's top-left corner (behaviour/placement.h) in Qt's terms.
 QPoint windowPosition(QSize screen, QRect available, QSize frame);
 
 } // namespace vorlant

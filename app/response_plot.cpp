@@ -26,8 +26,6 @@
 namespace vorlant {
 namespace {
 
-constexpr double kMax = std::numeric_limits<double>::max();
-
 // Passes mouse moves and wheel turns on, keeps the readout in the band above
 // the plot and the reset button at its right end.
 class TrackingView : public QChartView {
@@ -69,108 +67,46 @@ class TrackingView : public QChartView {
     std::function<void(const QPoint&, int)> wheeled_;
 };
 
-// The whole decades around [lo, hi] (lo above 0), so that the grid lines of
-// the logarithmic axis fall on its ends; within the range of doubles.
-std::pair<double, double> decades(double lo, double hi) {
-    double a = std::pow(10.0, std::floor(std::log10(lo)));
-    double b = std::pow(10.0, std::ceil(std::log10(hi)));
-    if (!(a > 0)) a = lo;
-    if (!std::isfinite(b)) b = hi;
-    if (!(b > a)) {
-        if (a <= kMax / 10) {
-            b = a * 10;
-        } else {
-            b = a;
-            a /= 10;
-        }
-    }
-    return {a, b};
-}
-
 QString number(double v) {
     return QString::number(v, 'g', 12);
 }
 
-QString noteText(qsizetype leftOut, std::size_t rows) {
-    if (rows == 0) return ResponsePlot::tr("The conversion wrote no data rows.");
-    if (leftOut == 0) return {};
-    if (leftOut == 1)
-        return ResponsePlot::tr("1 row at 0 Hz or below is left out of the picture (a logarithmic "
-                                "axis cannot show it); the file keeps it.");
-    return ResponsePlot::tr("%1 rows at 0 Hz or below are left out of the picture (a logarithmic "
-                            "axis cannot show them); the file keeps them.")
-        .arg(leftOut);
+QList<QPointF> qtPoints(const std::vector<PlotPoint>& points) {
+    QList<QPointF> list;
+    list.reserve(qsizetype(points.size()));
+    for (const PlotPoint& p : points)
+        list.append({p.frequency, p.magnitude});
+    return list;
+}
+
+QFont smallFont(QFont font) {
+    font.setPixelSize(10);
+    return font;
 }
 
 } // namespace
 
-PlotPoints plotPoints(const std::vector<vxcf::RowValues>& rows) {
-    PlotPoints p;
-    p.file.reserve(qsizetype(rows.size()));
-    p.converted.reserve(qsizetype(rows.size()));
-    for (const vxcf::RowValues& row : rows) {
-        if (!(row.frequency > 0)) {
-            ++p.leftOut;
-            continue;
-        }
-        p.file.append({row.frequency, row.magnitude});
-        p.converted.append({row.frequency, row.converted});
-    }
-    return p;
-}
-
-PlotView defaultView(const PlotPoints& points) {
-    PlotView v;
-    const auto range = [&](bool audibleOnly, double& fLo, double& fHi, double& mLo, double& mHi) {
-        fLo = kMax, fHi = 0, mLo = kMax, mHi = -kMax;
-        for (const QList<QPointF>* curve : {&points.file, &points.converted}) {
-            for (const QPointF& p : *curve) {
-                if (audibleOnly && !(kAudibleFromHz <= p.x() && p.x() <= kAudibleToHz)) continue;
-                fLo = std::min(fLo, p.x());
-                fHi = std::max(fHi, p.x());
-                mLo = std::min(mLo, p.y());
-                mHi = std::max(mHi, p.y());
-            }
-        }
-        return fHi > 0;
-    };
-    double fLo, fHi, mLo, mHi;
-    if (!range(true, fLo, fHi, mLo, mHi)) {
-        if (!range(false, fLo, fHi, mLo, mHi)) return v;
-        std::tie(v.fromHz, v.toHz) = decades(fLo, fHi);
-    }
-    // A margin of a twentieth of the span, at least half a dB, within the doubles.
-    const double margin = std::max(0.5, mHi / 20 - mLo / 20);
-    v.fromDb = std::max(-kMax, mLo - margin);
-    v.toDb = std::min(kMax, mHi + margin);
-    return v;
-}
-
-qsizetype nearestPoint(const QList<QPointF>& points, double frequency) {
-    const double target = std::log10(std::max(frequency, std::numeric_limits<double>::min()));
-    qsizetype best = -1;
-    double bestDistance = std::numeric_limits<double>::infinity();
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const double distance = std::abs(std::log10(points[i].x()) - target);
-        if (distance < bestDistance) {
-            best = i;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
 ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
-    QFont small = font();
-    small.setPixelSize(10);
+    QChart* chart = makeChart();
+    makeSeries(chart);
+    makeOverlays(chart);
+    layOut();
+}
 
+// The chart itself: no frame, the legend under it.
+QChart* ResponsePlot::makeChart() {
     auto* chart = new QChart;
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(2, 16, 8, 0)); // the top band holds the readout
     chart->setBackgroundRoundness(0);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(small);
+    chart->legend()->setFont(smallFont(font()));
+    return chart;
+}
 
+// The two curves, the marker of the tracked row, and the axes they share.
+void ResponsePlot::makeSeries(QChart* chart) {
+    const QFont small = smallFont(font());
     fileSeries = new QLineSeries;
     fileSeries->setName(tr("XCF file"));
     fileSeries->setPen(QPen(QColor(0x5b, 0x8d, 0xc9), 1.5));
@@ -192,7 +128,7 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
     magnitudeAxis = new QValueAxis;
     magnitudeAxis->setLabelFormat(QStringLiteral("%g"));
     magnitudeAxis->setTitleText(QStringLiteral("dB"));
-    magnitudeAxis->setRange(-10, 10);
+    magnitudeAxis->setRange(PlotView{}.fromDb, PlotView{}.toDb);
     for (QAbstractAxis* axis :
          {static_cast<QAbstractAxis*>(frequencyAxis), static_cast<QAbstractAxis*>(magnitudeAxis)}) {
         axis->setLabelsFont(small);
@@ -200,7 +136,7 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
     }
     // Any other change of the axes is a zoom: the way back shows.
     const auto zoomed = [this] {
-        if (!scaling_ && !points_.file.isEmpty()) resetView->show();
+        if (!scaling_ && !plot_.points.file.empty()) resetView->show();
     };
     connect(frequencyAxis, &QLogValueAxis::rangeChanged, this, zoomed);
     connect(magnitudeAxis, &QValueAxis::rangeChanged, this, zoomed);
@@ -214,7 +150,12 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
         series->attachAxis(magnitudeAxis);
     }
     chart->legend()->markers(marker).value(0)->setVisible(false);
+}
 
+// The readout and the reset button over the chart, the view that tracks the
+// mouse, the hint shown before the first conversion and the note under it.
+void ResponsePlot::makeOverlays(QChart* chart) {
+    const QFont small = smallFont(font());
     readout = new QLabel;
     readout->setObjectName(QStringLiteral("readout"));
     readout->setAlignment(Qt::AlignCenter);
@@ -249,7 +190,9 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
     note->hide();
     for (QLabel* label : {hint, note, readout})
         label->setTextFormat(Qt::PlainText);
+}
 
+void ResponsePlot::layOut() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -259,21 +202,20 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
 }
 
 void ResponsePlot::setConversion(const vxcf::Conversion& conversion) {
-    points_ = plotPoints(conversion.rowValues);
+    setPlot(plotData(conversion));
+}
+
+void ResponsePlot::setPlot(const PlotData& plot) {
+    plot_ = plot;
     pending_ = true;
     if (isVisible()) drawPoints();
     readout->clear();
-    const vxcf::Summary& s = conversion.summary;
-    convertedSeries->setName(
-        tr("converted: %1, %2, %3")
-            .arg(toQString(s.fieldType), toQString(s.protector), toQString(s.phantomPower)));
+    convertedSeries->setName(toQString(plot_.legend));
     scaleAxes();
-
-    const QString text = noteText(points_.leftOut, conversion.rowValues.size());
-    note->setText(text);
-    note->setVisible(!text.isEmpty());
-    hint->hide();
-    chartView->show();
+    note->setText(toQString(plot_.note));
+    note->setVisible(!plot_.note.empty());
+    hint->setVisible(!plot_.shown);
+    chartView->setVisible(plot_.shown);
 }
 
 void ResponsePlot::showEvent(QShowEvent* event) {
@@ -288,14 +230,14 @@ void ResponsePlot::drawPoints() {
     fileSeries->clear();
     convertedSeries->clear();
     scaleAxes();
-    fileSeries->replace(points_.file);
-    convertedSeries->replace(points_.converted);
+    fileSeries->replace(qtPoints(plot_.points.file));
+    convertedSeries->replace(qtPoints(plot_.points.converted));
 }
 
 void ResponsePlot::scaleAxes() {
     resetView->hide();
-    if (points_.file.isEmpty()) return;
-    const PlotView v = defaultView(points_);
+    if (plot_.points.file.empty()) return;
+    const PlotView& v = plot_.view;
     scaling_ = true;
     frequencyAxis->setRange(v.fromHz, v.toHz);
     magnitudeAxis->setRange(v.fromDb, v.toDb);
@@ -304,7 +246,7 @@ void ResponsePlot::scaleAxes() {
 }
 
 void ResponsePlot::zoomAt(const QPoint& viewportPos, int steps) {
-    if (steps == 0 || points_.file.isEmpty()) return;
+    if (steps == 0 || plot_.points.file.empty()) return;
     QChart* chart = chartView->chart();
     const QRectF area = chart->plotArea();
     const QPointF at = chart->mapFromScene(chartView->mapToScene(viewportPos));
@@ -325,10 +267,12 @@ void ResponsePlot::track(const QPoint& viewportPos) {
     QChart* chart = chartView->chart();
     const QPointF value =
         chart->mapToValue(chart->mapFromScene(chartView->mapToScene(viewportPos)), fileSeries);
-    const qsizetype i = nearestPoint(points_.file, value.x());
+    const std::ptrdiff_t i = nearestPoint(plot_.points.file, value.x());
     if (i < 0) return;
-    const QPointF file = points_.file[i];
-    const QPointF converted = points_.converted[i];
+    const PlotPoint& f = plot_.points.file[std::size_t(i)];
+    const PlotPoint& c = plot_.points.converted[std::size_t(i)];
+    const QPointF file(f.frequency, f.magnitude);
+    const QPointF converted(c.frequency, c.magnitude);
     readout->setText(tr("%1 Hz   file %2 dB   converted %3 dB")
                          .arg(number(file.x()), number(file.y()), number(converted.y())));
     marker->replace(QList<QPointF>{file, converted});

@@ -1,24 +1,20 @@
 #pragma once
-// The warnings about the last saved file, what reading programs may trip on:
-// listed on the PLOT page under the chart, and counted by a mark in the free
-// space of the header band that opens that page. Nothing shows without them.
-#include <QString>
-
-class TOutputFileFormat;
-
-namespace vxcf {
-struct ResultCheck;
-}
+// The look of the warnings about the last saved file, what reading programs
+// may trip on: a mark in the free space of the header band that counts them
+// and opens the page PLOT, and their list on that page under the chart. The
+// behaviour decides their texts and when they show.
+class QLabel;
+class QPushButton;
+class QScrollArea;
 
 namespace vorlant {
 
-// Adds `buWarnings` (the mark) and `laWarnings` (the list) to the window, hidden.
-void buildWarnings(TOutputFileFormat& w);
+void styleWarningsMark(QPushButton* mark);
 
-// Shows the warnings of a saved conversion, or hides both when there are none.
-void showWarnings(TOutputFileFormat& w, const vxcf::ResultCheck& check);
+// The scroll area `warningsArea` around the list, hidden until there are warnings.
+QScrollArea* warningsArea(QLabel* list);
 
-// The list's text: one line per warning, then the programs that read the layout.
-QString warningsText(const vxcf::ResultCheck& check);
+// Shows or hides the list with its area.
+void setWarningsShown(QLabel* list, bool shown);
 
 } // namespace vorlant

@@ -1,4 +1,5 @@
-// The window's construction, its creation step and the binding of events to handlers.
+// The window's construction and placement, its events to the behaviour, and
+// the behaviour's state back onto its widgets.
 #include "app/vorlantcfc.h"
 
 #include <QCheckBox>
@@ -12,88 +13,171 @@
 #include <QTabWidget>
 
 #include "app/fonts.h"
+#include "app/path_label.h"
 #include "app/placement.h"
+#include "app/qt_platform.h"
+#include "app/qt_text.h"
 #include "app/radio_group.h"
+#include "app/response_plot.h"
+#include "app/result_warnings.h"
 #include "app/text_view.h"
 #include "app/window_layout.h"
+#include "behaviour/window_behaviour.h"
 
-namespace {
-const QString kVersion = QStringLiteral("0.98");
-} // namespace
+using vorlant::ControlDesign;
+using vorlant::ControlKind;
+using vorlant::ControlState;
+using vorlant::toQString;
 
 TOutputFileFormat::TOutputFileFormat(vorlant::Interaction& interaction, QWidget* parent)
-    : QWidget(parent), interaction_(interaction), guard_(interaction, this) {
+    : QWidget(parent),
+      platform_(std::make_unique<vorlant::QtPlatform>(interaction, this, [this] { refresh(); })) {
     vorlant::installFontSubstitutes();
-    vorlant::buildWindow(*this);
-    connectHandlers();
+    widgets_ = vorlant::buildWindow(*this);
+    behaviour_ = std::make_unique<vorlant::WindowBehaviour>(*platform_); // runs FormCreate
+    place();
+    // The application name only: a display name would be appended to the caption.
+    QCoreApplication::setApplicationName(toQString(vorlant::kApplicationTitle));
+    refresh();
+    connectEvents();
     acceptFileDrops();
-    FormCreate();
 }
 
-void TOutputFileFormat::FormCreate() {
-    for (QWidget* option :
-         std::initializer_list<QWidget*>{FrequencyResponse, PhaseResponse, Protector, MICinfo,
-                                         PREFIX, DecimalSep, FieldDelimiter})
-        option->setEnabled(false);
-    setPageEnabled(micCAPSULE, true);
-    setPageEnabled(CalCorrection, false);
+TOutputFileFormat::~TOutputFileFormat() = default;
 
+void TOutputFileFormat::place() {
     if (const QScreen* s = screen()) {
         const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
         move(vorlant::windowPosition(s->geometry().size(), s->availableGeometry(),
                                      {vorlant::kClientWidth, vorlant::kClientHeight + titleBar}));
     }
+}
 
-    // The application name only: a display name would be appended to the caption.
-    QCoreApplication::setApplicationName(QStringLiteral("Vorlant"));
-    setWindowTitle(QStringLiteral("VorlantXCF, V ") + kVersion);
+void TOutputFileFormat::openSourceFile(const QString& path) {
+    behaviour_->openSourceFile(path.toStdString());
+}
 
-    laSource->setText(QStringLiteral("(source file not yet specified)"));
-    laDest->setText(QStringLiteral("(destination file not yet specified)"));
-    laExplainLock->setText(
-        QStringLiteral("You must specify source and destination files prior to conversion."));
-
-    buDoLoadCopySave->setEnabled(false);
-    buDest->setEnabled(false);
-    DataFormat->setEnabled(false);
-
-    boSpecdSource = false;
-    boSpecdDest = false;
-
-    for (vorlant::TextView* view : {meSource, meDest}) {
-        view->setWantReturns(false);
-        view->setLineWrapMode(QPlainTextEdit::NoWrap);
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        view->setFocusPolicy(Qt::ClickFocus); // out of Tab navigation
-        view->setTabChangesFocus(true);
+void TOutputFileFormat::connectEvents() {
+    const std::vector<ControlDesign>& design = vorlant::windowDesign();
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        const std::string& name = design[i].name;
+        QWidget* w = widgets_[i];
+        // Signals raised while the state is shown are not the user's.
+        const auto forward = [this](auto event) {
+            return [this, event](auto... args) {
+                if (!refreshing_) event(args...);
+            };
+        };
+        switch (design[i].kind) {
+        case ControlKind::PushButton:
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this,
+                    forward([this, name](bool) { behaviour_->click(name); }));
+            break;
+        case ControlKind::ToggleButton:
+            connect(static_cast<QPushButton*>(w), &QPushButton::toggled, this,
+                    forward([this, name](bool on) { behaviour_->setChecked(name, on); }));
+            break;
+        case ControlKind::CheckBox:
+            connect(static_cast<QCheckBox*>(w), &QCheckBox::toggled, this,
+                    forward([this, name](bool on) { behaviour_->setChecked(name, on); }));
+            break;
+        case ControlKind::OptionGroup:
+            connect(static_cast<vorlant::RadioGroup*>(w), &vorlant::RadioGroup::selectionChanged,
+                    this, forward([this, name](int item) { behaviour_->select(name, item); }));
+            break;
+        case ControlKind::PageControl:
+            connect(static_cast<QTabWidget*>(w), &QTabWidget::currentChanged, this,
+                    forward([this, name](int page) { behaviour_->select(name, page); }));
+            break;
+        case ControlKind::FormatList: {
+            // Choosing an item (even the one shown) and typing both change the format.
+            auto* list = static_cast<QComboBox*>(w);
+            connect(list, &QComboBox::activated, this,
+                    forward([this, name](int item) { behaviour_->select(name, item); }));
+            connect(list->lineEdit(), &QLineEdit::textEdited, this,
+                    forward([this, name](const QString& text) {
+                        behaviour_->editText(name, text.toStdString());
+                    }));
+            break;
+        }
+        default:
+            break;
+        }
     }
-    meSource->setReadOnly(true);
 }
 
-void TOutputFileFormat::connectHandlers() {
-    const auto bind = [this](auto* sender, auto signal, void (TOutputFileFormat::*handler)()) {
-        connect(sender, signal, this, guard_([this, handler] { (this->*handler)(); }));
-    };
-    using T = TOutputFileFormat;
-    bind(buSpecSource, &QPushButton::clicked, &T::buSpecSourceClick);
-    bind(buDest, &QPushButton::clicked, &T::buDestClick);
-    bind(buDoLoadCopySave, &QPushButton::clicked, &T::buDoLoadCopySaveClick);
-    bind(buQuit, &QPushButton::clicked, &T::buQuitClick);
-    bind(HELPBox, &QPushButton::toggled, &T::HELPBoxChange);
-    bind(FrequencyResponse, &vorlant::RadioGroup::selectionChanged, &T::FrequencyResponseClick);
-    bind(Protector, &vorlant::RadioGroup::selectionChanged, &T::ProtectorClick);
-    bind(PhantomPowerCorr, &vorlant::RadioGroup::selectionChanged, &T::ProtectorClick);
-    bind(MICinfo, &QCheckBox::toggled, &T::MICinfoChange);
-    // Choosing an item (even the one shown) and typing both change the format.
-    bind(DataFormat, &QComboBox::activated, &T::DataFormatChange);
-    bind(DataFormat->lineEdit(), &QLineEdit::textEdited, &T::DataFormatChange);
+void TOutputFileFormat::refresh() {
+    const vorlant::WindowState& state = behaviour_->state();
+    refreshing_ = true;
+    for (std::size_t i = 0; i < state.controls.size(); ++i)
+        if (state.controls[i].revision > shown_) showControl(i);
+    if (state.plot.revision > plotShown_) {
+        findChild<vorlant::ResponsePlot*>(QStringLiteral("responsePlot"))->setPlot(state.plot);
+        plotShown_ = state.plot.revision;
+    }
+    shown_ = state.revision;
+    refreshing_ = false;
+
+    sPathNNameSource = toQString(state.sPathNNameSource);
+    sPathNNameDest = toQString(state.sPathNNameDest);
+    boSpecdSource = state.boSpecdSource;
+    boSpecdDest = state.boSpecdDest;
+    dataform = toQString(state.dataform);
 }
 
-void TOutputFileFormat::setPageEnabled(QWidget* page, bool enabled) {
-    PageControl2->setTabEnabled(PageControl2->indexOf(page), enabled);
-}
-
-void TOutputFileFormat::enableConvertWhenReady() {
-    if (boSpecdSource && boSpecdDest) buDoLoadCopySave->setEnabled(true);
+void TOutputFileFormat::showControl(std::size_t control) {
+    const ControlDesign& design = vorlant::windowDesign()[control];
+    const ControlState& c = behaviour_->state().controls[control];
+    QWidget* w = widgets_[control];
+    const QString text = toQString(c.text);
+    if (design.kind != ControlKind::Page) w->setEnabled(c.enabled);
+    if (!design.visible && design.kind != ControlKind::Warnings) w->setVisible(c.visible);
+    switch (design.kind) {
+    case ControlKind::Window:
+        setWindowTitle(text);
+        break;
+    case ControlKind::Label:
+        static_cast<QLabel*>(w)->setText(text);
+        break;
+    case ControlKind::PathLine:
+        static_cast<QLabel*>(w)->setText(text);
+        w->setToolTip(text);
+        break;
+    case ControlKind::Warnings:
+        static_cast<QLabel*>(w)->setText(text);
+        vorlant::setWarningsShown(static_cast<QLabel*>(w), c.visible);
+        break;
+    case ControlKind::Page: {
+        auto* pages = static_cast<QTabWidget*>(w->parentWidget()->parentWidget());
+        pages->setTabEnabled(pages->indexOf(w), c.enabled);
+        break;
+    }
+    case ControlKind::PageControl:
+        static_cast<QTabWidget*>(w)->setCurrentIndex(c.selected);
+        break;
+    case ControlKind::PushButton:
+        static_cast<QPushButton*>(w)->setText(text);
+        break;
+    case ControlKind::ToggleButton:
+    case ControlKind::CheckBox:
+        static_cast<QAbstractButton*>(w)->setChecked(c.checked);
+        break;
+    case ControlKind::FormatList: {
+        auto* list = static_cast<QComboBox*>(w);
+        if (list->currentText() != text) list->setEditText(text);
+        break;
+    }
+    case ControlKind::OptionGroup: {
+        auto* group = static_cast<vorlant::RadioGroup*>(w);
+        group->setItemIndex(c.selected);
+        for (std::size_t i = 0; i < c.itemEnabled.size(); ++i)
+            group->setItemEnabled(int(i), c.itemEnabled[i]);
+        break;
+    }
+    case ControlKind::TextView:
+        static_cast<vorlant::TextView*>(w)->setPlainText(text);
+        break;
+    default:
+        break;
+    }
 }

@@ -1,161 +1,173 @@
+// The widgets of the window's design table, one per entry, by kind.
 #include "app/window_layout.h"
 
+#include <stdexcept>
+#include <unordered_map>
+
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/fonts.h"
 #include "app/path_label.h"
-#include "app/placement.h"
+#include "app/qt_text.h"
+#include "app/radio_group.h"
 #include "app/response_plot.h"
 #include "app/result_warnings.h"
-#include "app/vorlantcfc.h"
+#include "app/text_view.h"
 #include "app/widgets.h"
+#include "behaviour/window_design.h"
 
 namespace vorlant {
 namespace {
 
-void buildHeader(QWidget& form, WindowControls& w) {
-    w.Image1 = addLabel(&form, {8, 16, 304, 79}, {}, QStringLiteral("Image1"));
-    w.Image1->setPixmap(QPixmap(QStringLiteral(":/vorlant/logo.png")));
-
-    w.laInst1 = addLabel(&form, {18, 104, 255, 18},
-                         QStringLiteral("Vorlant Microphone XCF calibration file converter"),
-                         QStringLiteral("laInst1"));
-    w.laInst1->setFont(windowFont(QStringLiteral("Calibri"), 11));
-    setTextColor(w.laInst1, Qt::black);
-
-    addLabel(&form, {328, 24, 136, 18}, QStringLiteral("Calibration file status :"),
-             QStringLiteral("Label64"));
-    w.Label65 =
-        addLabel(&form, {467, 24, 90, 18}, QStringLiteral("PRECHECK"), QStringLiteral("Label65"));
-    w.Label65->setFont(windowFont({}, 0, true));
-    setTextColor(w.Label65, Qt::red);
+QRect rect(const Bounds& b) {
+    return {b.left, b.top, b.width, b.height};
 }
 
-QPushButton* addButton(QWidget* panel, const QRect& bounds, const QString& caption,
-                       const QString& name, const QFont& font) {
-    auto* button = placed(new QPushButton(caption, panel), bounds, name);
-    button->setFont(font);
-    return button;
+QStringList itemList(const ControlDesign& c) {
+    QStringList items;
+    for (const std::string& item : c.items)
+        items << toQString(item);
+    return items;
 }
 
-void buildButtonPanel(QWidget& form, WindowControls& w) {
-    w.Panel2 = placed(new QWidget(&form), {8, 432, 537, 88}, QStringLiteral("Panel2"));
-    w.Panel2->setAutoFillBackground(true);
-    QPalette palette = w.Panel2->palette();
-    palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    w.Panel2->setPalette(palette);
-
-    const QFont bold = windowFont({}, 0, true);
-    const QFont bigArial = windowFont(QStringLiteral("Arial"), 16, true);
-    w.buSpecSource = addButton(w.Panel2, {8, 31, 80, 49}, QStringLiteral("&load XCF"),
-                               QStringLiteral("buSpecSource"), bold);
-    w.buDest = addButton(w.Panel2, {96, 32, 83, 49}, QStringLiteral("&dest CAL file"),
-                         QStringLiteral("buDest"), bold);
-    w.buDoLoadCopySave = addButton(w.Panel2, {184, 32, 179, 50}, QStringLiteral("CONVERT + SAVE"),
-                                   QStringLiteral("buDoLoadCopySave"), windowFont({}, 16, true));
-    w.buQuit = addButton(w.Panel2, {368, 33, 96, 49}, QStringLiteral("&EXIT"),
-                         QStringLiteral("buQuit"), bigArial);
-    w.HELPBox = addButton(w.Panel2, {472, 33, 54, 49}, QStringLiteral("HELP"),
-                          QStringLiteral("HELPBox"), bigArial);
-    w.HELPBox->setCheckable(true);
-    setTextColor(w.HELPBox, Qt::black);
-
-    const QFont stepFont = windowFont(QStringLiteral("Calibri"), 21, true);
-    const int stepLeft[] = {16, 100, 216};
-    for (int i = 0; i < 3; ++i) {
-        QLabel* step = addLabel(w.Panel2, {stepLeft[i], 8, 24, 24}, QString::number(i + 1),
-                                QStringLiteral("Label%1").arg(59 + i));
-        step->setFont(stepFont);
-        setTextColor(step, Qt::yellow);
-    }
+QFont fontOf(const FontSpec& f) {
+    return windowFont(toQString(f.family), f.pixels, f.bold, f.italic);
 }
 
-void buildSummary(QWidget& form, WindowControls& w) {
-    auto* box = placed(new QGroupBox(QStringLiteral("FileFormatInfo"), &form), {10, 520, 535, 96},
-                       QStringLiteral("FileFormatInfo"));
-    box->setFont(groupFont());
-    struct Row {
-        const char* caption;
-        const char* name;
-        QLabel* WindowControls::*label;
-    };
-    const Row left[] = {{"Output File Data Format:", "Label7", &WindowControls::Label7},
-                        {"Header lines - dest. file:", "Label18", &WindowControls::Label18},
-                        {"Data field delimiter:", "Label45", &WindowControls::Label45},
-                        {"Decimal separator:", "Label47", &WindowControls::Label47}};
-    const Row right[] = {{"Frequency response:", "Label44", &WindowControls::Label44},
-                         {"Protector correction:", "Label19", &WindowControls::Label19},
-                         {"Phase information:", "Label46", &WindowControls::Label46},
-                         {"Phantom power correction", "Label26", &WindowControls::Label26}};
-    for (int i = 0; i < 4; ++i) {
-        const int y = 18 + 18 * i;
-        addLabel(box, {8, y, 138, 18}, QString::fromLatin1(left[i].caption));
-        w.*left[i].label = addLabel(box, {148, y, 112, 18}, QStringLiteral("_"),
-                                    QString::fromLatin1(left[i].name));
-        addLabel(box, {266, y, 128, 18}, QString::fromLatin1(right[i].caption));
-        w.*right[i].label = addLabel(box, {396, y, 136, 18}, QStringLiteral("_"),
-                                     QString::fromLatin1(right[i].name));
-    }
+QComboBox* formatList(const ControlDesign& c, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert); // typed texts never join the list
+    list->setCompleter(nullptr);                // the text stays exactly as typed, case included
+    list->addItems(itemList(c));
+    list->setCurrentIndex(c.selected);
+    return list;
 }
 
-void buildStatusLines(QWidget& form, WindowControls& w) {
-    w.laExplainLock = addLabel(&form, {9, 616, 545, 22}, {}, QStringLiteral("laExplainLock"));
-    w.laExplainLock->setFont(windowFont(QStringLiteral("Arial"), 12, false, true));
-    w.laSource = placed(new PathLabel(&form), {9, 640, 545, 22}, QStringLiteral("laSource"));
-    w.laDest = placed(new PathLabel(&form), {9, 664, 545, 22}, QStringLiteral("laDest"));
-    for (QLabel* line : {w.laExplainLock, w.laSource, w.laDest}) {
-        line->setTextFormat(Qt::PlainText);
-        setTextColor(line, QColor(0x00, 0x80, 0x00));
-    }
+TextView* textView(const ControlDesign& c, QWidget* parent) {
+    auto* view = new TextView(parent);
+    view->setPlainText(toQString(c.caption));
+    view->setWantReturns(false);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setFocusPolicy(Qt::ClickFocus); // out of Tab navigation
+    view->setTabChangesFocus(true);
+    view->setReadOnly(c.readOnly);
+    return view;
 }
 
-// The response of the last conversion, over the whole page.
-void buildPlotPage(WindowControls& w) {
-    w.PLOT = addPage(w, "PLOT");
-    w.responsePlot = new ResponsePlot(w.PLOT);
-    w.responsePlot->setObjectName(QStringLiteral("responsePlot"));
-    auto* layout = new QVBoxLayout(w.PLOT);
+// The page's own layout: the plot over the whole page, the warnings under it.
+QVBoxLayout* pageLayout(QWidget* page) {
+    if (auto* layout = qobject_cast<QVBoxLayout*>(page->layout())) return layout;
+    auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(w.responsePlot);
+    return layout;
+}
+
+// A widget of `c`'s kind; placed and named by the caller unless it lives in a layout.
+QWidget* create(const ControlDesign& c, QWidget* parent) {
+    const QString caption = toQString(c.caption);
+    switch (c.kind) {
+    case ControlKind::Window:
+        return parent;
+    case ControlKind::Picture: {
+        QLabel* picture = addLabel(parent, rect(c.bounds), {});
+        picture->setPixmap(QPixmap(QStringLiteral(":/vorlant/logo.png")));
+        return picture;
+    }
+    case ControlKind::Label:
+        return addLabel(parent, rect(c.bounds), caption);
+    case ControlKind::PathLine: {
+        auto* line = new PathLabel(parent);
+        line->setTextFormat(Qt::PlainText);
+        return line;
+    }
+    case ControlKind::PageControl:
+        return new QTabWidget(parent);
+    case ControlKind::Page: {
+        auto* page = new QWidget;
+        static_cast<QTabWidget*>(parent)->addTab(page, caption);
+        return page;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(caption, parent);
+    case ControlKind::Panel:
+        return new QWidget(parent);
+    case ControlKind::PushButton:
+        return new QPushButton(caption, parent);
+    case ControlKind::ToggleButton: {
+        auto* button = new QPushButton(caption, parent);
+        button->setCheckable(true);
+        return button;
+    }
+    case ControlKind::FormatList:
+        return formatList(c, parent);
+    case ControlKind::OptionGroup:
+        return new RadioGroup(caption, itemList(c), c.columns, c.selected, parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case ControlKind::TextView:
+        return textView(c, parent);
+    case ControlKind::Plot: {
+        auto* plot = new ResponsePlot(parent);
+        pageLayout(parent)->addWidget(plot);
+        return plot;
+    }
+    case ControlKind::Warnings: {
+        QLabel* list = addLabel(nullptr, {}, caption);
+        pageLayout(parent)->addWidget(warningsArea(list));
+        return list;
+    }
+    }
+    throw std::logic_error("no widget for the kind of " + c.name);
+}
+
+void setLook(QWidget* widget, const ControlDesign& c) {
+    if (!c.font.inherited()) widget->setFont(fontOf(c.font));
+    if (!c.colour) return;
+    const QColor colour(c.colour->red, c.colour->green, c.colour->blue);
+    if (c.kind != ControlKind::Panel) {
+        setTextColor(widget, colour);
+        return;
+    }
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+bool inLayout(ControlKind kind) {
+    return kind == ControlKind::Plot || kind == ControlKind::Warnings ||
+           kind == ControlKind::Page || kind == ControlKind::Window;
 }
 
 } // namespace
 
-QWidget* addPage(WindowControls& w, const char* name) {
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
-    w.PageControl2->addTab(page, page->objectName());
-    return page;
-}
-
-QFont groupFont() {
-    return windowFont(QStringLiteral("Arial Narrow"), 13);
-}
-
-void buildWindow(TOutputFileFormat& w) {
-    w.setObjectName(QStringLiteral("OutputFileFormat"));
-    w.setFixedSize(kClientWidth, kClientHeight);
-    // The base font of every control without one of its own: sized so the
-    // captions fit their buttons on every platform.
-    w.setFont(windowFont());
-
-    WindowControls& c = w;
-    buildHeader(w, c);
-    w.PageControl2 =
-        placed(new QTabWidget(&w), {10, 136, 535, 300}, QStringLiteral("PageControl2"));
-    buildOptionPages(c);
-    buildDataPages(c);
-    buildPlotPage(c);
-    w.PageControl2->setCurrentWidget(w.CalFileFormat);
-    buildButtonPanel(w, c);
-    buildSummary(w, c);
-    buildStatusLines(w, c);
-    buildWarnings(w);
+std::vector<QWidget*> buildWindow(QWidget& window) {
+    std::vector<QWidget*> widgets;
+    std::unordered_map<std::string, QWidget*> byName;
+    for (const ControlDesign& c : windowDesign()) {
+        QWidget* parent = c.parent.empty() ? &window : byName.at(c.parent);
+        QWidget* widget = create(c, parent);
+        widget->setObjectName(toQString(c.name));
+        if (!inLayout(c.kind)) widget->setGeometry(rect(c.bounds));
+        setLook(widget, c);
+        if (!c.visible && c.kind != ControlKind::Warnings) widget->hide(); // the list: its area
+        if (!c.name.empty()) byName.emplace(c.name, widget);
+        widgets.push_back(widget);
+    }
+    window.setFixedSize(kClientWidth, kClientHeight);
+    styleWarningsMark(static_cast<QPushButton*>(byName.at("buWarnings")));
+    return widgets;
 }
 
 } // namespace vorlant

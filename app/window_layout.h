@@ -1,24 +1,13 @@
 #pragma once
-class QFont;
+#include <vector>
+
 class QWidget;
-class TOutputFileFormat;
 
 namespace vorlant {
 
-struct WindowControls;
-
-// Creates every control of the window with its name, caption, items,
-// default selection, bounds and font.
-void buildWindow(TOutputFileFormat& w);
-
-// A new page of PageControl2, its tab caption the page's name.
-QWidget* addPage(WindowControls& w, const char* name);
-
-// The pages of PageControl2.
-void buildOptionPages(WindowControls& w); // CalFileFormat, CalCorrection
-void buildDataPages(WindowControls& w);   // FILEview, micIDENT, micCAPSULE
-
-// The font of the option groups and the group boxes of the pages.
-QFont groupFont();
+// Creates a widget for every control of windowDesign() inside `window`, with
+// its name, caption, items, selection, bounds, font and colour; returns
+// them in the table's order (the window itself first).
+std::vector<QWidget*> buildWindow(QWidget& window);
 
 } // namespace vorlant

@@ -102,31 +102,29 @@ void WindowBehaviour::touch(ControlState& c) {
     c.revision = ++state_.revision;
 }
 
+// Every setter marks the control changed, even when the value stays: a face
+// shows the value the handler wrote, whatever the widget holds by then.
 void WindowBehaviour::setText(std::string_view name, std::string text) {
     ControlState& c = at(name);
-    // A text view is always set: the user may have edited what it shows.
-    if (c.text == text && windowDesign()[controlIndex(name)].kind != ControlKind::TextView) return;
     c.text = std::move(text);
     touch(c);
 }
 
 void WindowBehaviour::setEnabled(std::string_view name, bool enabled) {
     ControlState& c = at(name);
-    if (c.enabled == enabled) return;
     c.enabled = enabled;
     touch(c);
 }
 
 void WindowBehaviour::setVisible(std::string_view name, bool visible) {
     ControlState& c = at(name);
-    if (c.visible == visible) return;
     c.visible = visible;
     touch(c);
 }
 
 void WindowBehaviour::setItemEnabled(std::string_view name, std::size_t item, bool enabled) {
     ControlState& c = at(name);
-    if (item >= c.itemEnabled.size() || c.itemEnabled[item] == enabled) return;
+    if (item >= c.itemEnabled.size()) return;
     c.itemEnabled[item] = enabled;
     touch(c);
 }
@@ -155,9 +153,7 @@ void WindowBehaviour::setPageEnabled(std::string_view page, bool enabled) {
 
 void WindowBehaviour::showPage(std::string_view page) {
     ControlState& pages = at("PageControl2");
-    const int index = detail::pageIndex(page);
-    // Always set: the user may have chosen another page since.
-    pages.selected = index;
+    pages.selected = detail::pageIndex(page);
     touch(pages);
 }
 
@@ -174,19 +170,15 @@ void WindowBehaviour::click(std::string_view control) {
 }
 
 void WindowBehaviour::setChecked(std::string_view control, bool checked) {
-    if (!this->control(control).enabled) return;
     run([this, control, checked] { setCheckedByCode(control, checked); });
 }
 
 void WindowBehaviour::select(std::string_view control, int item) {
-    const ControlState& c = this->control(control);
-    if (!c.enabled) return;
     if (control == "PageControl2") {
         run([this, item] { at("PageControl2").selected = item; });
         return;
     }
-    if (item < 0 || std::size_t(item) >= c.itemEnabled.size() || !c.itemEnabled[std::size_t(item)])
-        return;
+    if (item < 0 || std::size_t(item) >= this->control(control).itemEnabled.size()) return;
     if (control == "DataFormat") {
         // Choosing an item, even the one shown, changes the format.
         run([this, item] {
@@ -204,7 +196,6 @@ void WindowBehaviour::select(std::string_view control, int item) {
 void WindowBehaviour::editText(std::string_view control, std::string text) {
     if (control != "DataFormat")
         throw std::logic_error("no text handler for " + std::string(control));
-    if (!this->control(control).enabled) return;
     run([this, &text] {
         at("DataFormat").selected = -1;
         setText("DataFormat", std::move(text));

@@ -51,7 +51,7 @@ struct ControlState {
     bool checked = false;
     int selected = -1;
     std::vector<bool> itemEnabled;
-    std::uint64_t revision = 0; // raised on every change
+    std::uint64_t revision = 0; // raised whenever the behaviour sets the control
 };
 
 struct WindowState {
@@ -87,7 +87,8 @@ class WindowBehaviour {
     const ControlState& control(std::string_view name) const;
 
     // The user's events, by control name. Each runs inside run() and ends
-    // with WindowPlatform::stateChanged().
+    // with WindowPlatform::stateChanged(). A click on a disabled button does
+    // nothing; the other events trust the face to offer only what is open.
     void click(std::string_view control);                    // a push button
     void setChecked(std::string_view control, bool checked); // check box, toggle button
     // An option group's item, the page of PageControl2, or an item chosen

@@ -172,7 +172,7 @@ void fileView(Builder& b) {
 
     b.label(page, {16, 64, 100, 16}, "INFILE", "Label50");
     b.label(page, {280, 64, 100, 16}, "OUTFILE", "Label51");
-    b.add(ControlKind::TextView, "meSource", page, {8, 80, 256, 184}, "meSource");
+    b.add(ControlKind::TextView, "meSource", page, {8, 80, 256, 184}, "meSource").readOnly = true;
     b.add(ControlKind::TextView, "meDest", page, {272, 80, 248, 184}, "meDest");
 }
 

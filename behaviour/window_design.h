@@ -76,6 +76,7 @@ struct ControlDesign {
     FontSpec font;
     std::optional<Colour> colour; // text colour; the background of a Panel
     bool visible = true;          // false: shown only when the behaviour says so
+    bool readOnly = false;        // a text view the user cannot edit
 };
 
 // The window's client size in pixels; fixed, the user cannot resize it.

@@ -29,7 +29,7 @@ struct ConversionOptions {
 };
 
 // The eight value texts of the format summary after a conversion; the
-// window shows them in its summary labels (see app/conversion_view.cpp).
+// window shows them in its summary labels (see behaviour/conversion_view.cpp).
 struct Summary {
     std::string formatName;                 // the format name as chosen
     std::optional<std::string> headerLines; // header-line count; unset for an unknown format

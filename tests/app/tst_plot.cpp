@@ -142,36 +142,6 @@ class Plot : public QObject {
         }
     }
 
-    // The first view: 20 Hz to 20 kHz and the dB range of the points in it;
-    // whole decades around all points when none lies in that band.
-    void defaultView_data() {
-        QTest::addColumn<QList<QPointF>>("file");
-        QTest::addColumn<QList<QPointF>>("converted");
-        QTest::addColumn<QList<double>>("view"); // from Hz, to Hz, from dB, to dB
-        QTest::newRow("audible") << QList<QPointF>{{100, -1}, {10000, 1}}
-                                 << QList<QPointF>{{100, -1}, {10000, 0.5}}
-                                 << QList<double>{20, 20000, -1.5, 1.5};
-        QTest::newRow("a polynomial far above the band is not in the dB range")
-            << QList<QPointF>{{5, -40}, {20, -2}, {1000, 0}, {40000, -6}}
-            << QList<QPointF>{{5, -40}, {20, -2}, {1000, 2}, {20000, 18}, {40000, 109}}
-            << QList<double>{20, 20000, -3, 19};
-        QTest::newRow("nothing audible")
-            << QList<QPointF>{{30000, 1}, {50000, 3}} << QList<QPointF>{{30000, 1}, {50000, 3}}
-            << QList<double>{10000, 100000, 0.5, 3.5};
-        QTest::newRow("no points")
-            << QList<QPointF>{} << QList<QPointF>{} << QList<double>{20, 20000, -10, 10};
-    }
-    void defaultView() {
-        QFETCH(QList<QPointF>, file);
-        QFETCH(QList<QPointF>, converted);
-        QFETCH(QList<double>, view);
-        PlotPoints points;
-        points.file = file;
-        points.converted = converted;
-        const PlotView v = vorlant::defaultView(points);
-        QCOMPARE((QList<double>{v.fromHz, v.toHz, v.fromDb, v.toDb}), view);
-    }
-
     // The picture of vorlantxcf-plot comes from the same plot: a diffuse-field
     // conversion of the sample shows the audible band at a scale that shows
     // its curve, not the +109 dB at 40 kHz.
@@ -310,18 +280,6 @@ class Plot : public QObject {
         moveTo(80);
         QCOMPARE(plot->readout->text(),
                  QStringLiteral("100 Hz   file -0.153 dB   converted -0.153 dB"));
-    }
-
-    void nearestPoint() {
-        const QList<QPointF> points = {{100, 0}, {1000, 0}, {20, 0}, {1000, 1}};
-        const auto nearest = [](const QList<QPointF>& p, double f) {
-            return int(vorlant::nearestPoint(p, f));
-        };
-        QCOMPARE(nearest(points, 400), 1);  // nearer to 1000 than to 100 on a log scale
-        QCOMPARE(nearest(points, 1000), 1); // the first of equals
-        QCOMPARE(nearest(points, 0), 2);    // left of the axis: the lowest frequency
-        QCOMPARE(nearest(points, std::nan("")), -1);
-        QCOMPARE(nearest({}, 100), -1);
     }
 };
 

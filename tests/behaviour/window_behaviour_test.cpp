@@ -3,6 +3,8 @@
 // a dropped file, the help page, the warnings and the plot's data.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <set>
 
 #include "convert/converter.h"
@@ -265,8 +267,6 @@ TEST(Options, FieldAdapterAndWindscreenExcludeEachOther) {
     s.window.select("FrequencyResponse", 2);
     EXPECT_EQ(s["Label44"].text, "TRV60");
     EXPECT_FALSE(s["Protector"].itemEnabled[1]);
-    s.window.select("Protector", 1); // a closed item cannot be chosen
-    EXPECT_EQ(s["Protector"].selected, 0);
     s.window.select("FrequencyResponse", 0);
     EXPECT_TRUE(s["Protector"].itemEnabled[1]);
     s.window.select("Protector", 1);
@@ -385,20 +385,46 @@ TEST(Plot, DataOfTheSavedConversion) {
     EXPECT_GT(plot.revision, 0u);
 }
 
-TEST(Plot, ViewAndNearestPoint) {
-    PlotPoints none;
-    EXPECT_EQ(defaultView(none).fromHz, kAudibleFromHz);
-    EXPECT_EQ(defaultView(none).toDb, 10);
-    PlotPoints low;
-    low.file = {{2, -1}, {5, 3}};
-    const PlotView v = defaultView(low); // no point in the audible band: whole decades
-    EXPECT_EQ(v.fromHz, 1);
-    EXPECT_EQ(v.toHz, 10);
-    EXPECT_EQ(v.fromDb, -1.5);
-    EXPECT_EQ(v.toDb, 3.5);
-    EXPECT_EQ(nearestPoint(low.file, 3), 0); // log scale: 3 is nearer 2 than 5
-    EXPECT_EQ(nearestPoint(low.file, 4), 1);
-    EXPECT_EQ(nearestPoint({}, 4), -1);
+// The first view: 20 Hz to 20 kHz and the dB range of the points in it;
+// whole decades around all points when none lies in that band.
+TEST(Plot, DefaultView) {
+    struct Case {
+        const char* what;
+        std::vector<PlotPoint> file, converted;
+        std::array<double, 4> view; // from Hz, to Hz, from dB, to dB
+    };
+    const Case cases[] = {
+        {"audible", {{100, -1}, {10000, 1}}, {{100, -1}, {10000, 0.5}}, {20, 20000, -1.5, 1.5}},
+        {"a polynomial far above the band is not in the dB range",
+         {{5, -40}, {20, -2}, {1000, 0}, {40000, -6}},
+         {{5, -40}, {20, -2}, {1000, 2}, {20000, 18}, {40000, 109}},
+         {20, 20000, -3, 19}},
+        {"nothing audible",
+         {{30000, 1}, {50000, 3}},
+         {{30000, 1}, {50000, 3}},
+         {10000, 100000, 0.5, 3.5}},
+        {"below the band", {{2, -1}, {5, 3}}, {}, {1, 10, -1.5, 3.5}},
+        {"no points", {}, {}, {20, 20000, -10, 10}},
+    };
+    for (const Case& c : cases) {
+        PlotPoints points;
+        points.file = c.file;
+        points.converted = c.converted;
+        const PlotView v = defaultView(points);
+        EXPECT_EQ((std::array<double, 4>{v.fromHz, v.toHz, v.fromDb, v.toDb}), c.view) << c.what;
+    }
+}
+
+TEST(Plot, NearestPointOnALogScale) {
+    const std::vector<PlotPoint> points = {{100, 0}, {1000, 0}, {20, 0}, {1000, 1}};
+    EXPECT_EQ(nearestPoint(points, 400), 1);  // nearer to 1000 than to 100 on a log scale
+    EXPECT_EQ(nearestPoint(points, 1000), 1); // the first of equals
+    EXPECT_EQ(nearestPoint(points, 0), 2);    // left of the axis: the lowest frequency
+    EXPECT_EQ(nearestPoint(points, std::nan("")), -1);
+    EXPECT_EQ(nearestPoint({}, 100), -1);
+}
+
+TEST(Plot, RowsAtZeroHzOrBelowAreLeftOut) {
     const PlotPoints p = plotPoints({{0, 1, 1}, {-5, 1, 1}, {100, 2, 3}});
     EXPECT_EQ(p.leftOut, 2u);
     ASSERT_EQ(p.converted.size(), 1u);
