@@ -1,18 +1,8 @@
 #include "win32/placement.h"
 
-#include <algorithm>
-
-#include "behaviour/window_design.h"
+#include "behaviour/placement.h"
 
 namespace vorlant::win32 {
-namespace {
-
-// Keeps [pos, pos + length) inside [first, last); the start wins when it cannot fit.
-LONG keepInside(LONG pos, LONG length, LONG first, LONG last) {
-    return std::max(first, std::min(pos, last - length));
-}
-
-} // namespace
 
 int scaled(int pixels, UINT dpi) {
     return ::MulDiv(pixels, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
@@ -26,14 +16,16 @@ RECT windowFrame(HMONITOR monitor, DWORD style, DWORD exStyle, UINT dpi) {
     ::GetMonitorInfoW(monitor, &info);
     const RECT& screen = info.rcMonitor;
     const RECT& work = info.rcWork;
-    // The client size as designed, not as scaled: the placement rule counts
-    // in the screen's pixels from the designed window.
-    const LONG top = screen.top + (screen.bottom - screen.top) / 3 - kClientHeight / 2 + 20;
-    const LONG left = screen.left + (screen.right - screen.left) / 2 - kClientWidth / 2;
-    const LONG width = frame.right - frame.left;
-    const LONG height = frame.bottom - frame.top;
-    const LONG x = keepInside(left, width, work.left, work.right);
-    const LONG y = keepInside(top, height, work.top, work.bottom);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    // The rule counts from the screen's top-left corner; a monitor other
+    // than the primary one starts elsewhere.
+    const Position at = windowPosition(screen.right - screen.left, screen.bottom - screen.top,
+                                       {work.left - screen.left, work.top - screen.top,
+                                        work.right - work.left, work.bottom - work.top},
+                                       width, height);
+    const LONG x = screen.left + at.left;
+    const LONG y = screen.top + at.top;
     return {x, y, x + width, y + height};
 }
 

@@ -9,9 +9,8 @@ namespace vorlant::win32 {
 int scaled(int pixels, UINT dpi);
 
 // The frame rectangle (screen coordinates) of a window of the given styles
-// whose client area is the designed size at `dpi`: a third down and centred
-// across the screen `monitor`, then moved into its work area so the title
-// bar can always be reached.
+// whose client area is the designed size at `dpi`, placed on `monitor` as
+// the behaviour's windowPosition() says.
 RECT windowFrame(HMONITOR monitor, DWORD style, DWORD exStyle, UINT dpi);
 
 } // namespace vorlant::win32
