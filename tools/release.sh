@@ -43,7 +43,7 @@ if [ -n "$(git status --porcelain --untracked-files=no)" ] && ! $allow_dirty; th
 fi
 version=$(sed -n 's/^project(VorlantXCF VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no version in the project() line of CMakeLists.txt"
-for tool in cpack dpkg-deb dpkg-shlibdeps fakeroot lintian desktop-file-validate appstreamcli zip unzip file sha256sum wixl msiinfo; do
+for tool in cpack dpkg-deb dpkg-shlibdeps fakeroot lintian desktop-file-validate appstreamcli zip unzip file sha256sum wixl msiinfo x86_64-w64-mingw32-objdump; do
   command -v "$tool" >/dev/null || fail "$tool is missing: install the [test] part of tools/packages.txt (./test.sh does)"
 done
 
@@ -144,6 +144,10 @@ printf '%s\n' LICENSE.txt NOTICES.txt README.txt html/index.html vorlantxcf-cli.
   sort | diff - "$stage/zip.list" || fail "the zip does not hold exactly the seven files"
 for f in "$exe" "$win"; do
   file -b "$f" | grep -q 'PE32+ executable.*x86-64' || fail "$f is no 64-bit Windows program: $(file -b "$f")"
+  # Static: nothing beside the program but what every Windows has.
+  extra=$(x86_64-w64-mingw32-objdump -p "$f" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]' |
+    grep -v -x -E '(kernel32|user32|gdi32|advapi32|comctl32|comdlg32|ole32|oleaut32|shell32|shcore|msvcrt|ws2_32)\.dll' || true)
+  [ -z "$extra" ] || fail "$f needs DLLs that Windows does not bring: $extra"
 done
 unzip -p "$dist/$zip" README.txt | grep -qv $'\r$' && fail "README.txt in the zip has a line without CR LF"
 grep -q "VorlantXCF, V $version" "$dist/$html" || fail "the page does not carry version $version"

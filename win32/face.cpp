@@ -131,10 +131,13 @@ void Face::notify(const NMHDR& header) {
     behaviour_->select(windowDesign()[target->index].name, page);
 }
 
+// One .xcf file loads; several files, a folder or another kind of file do nothing.
 void Face::drop(HDROP files) {
     std::wstring name(detail::kPathCapacity, L'\0');
+    const UINT count = ::DragQueryFileW(files, 0xFFFFFFFF, nullptr, 0);
     const UINT length = ::DragQueryFileW(files, 0, name.data(), detail::kPathCapacity);
     ::DragFinish(files);
+    if (count != 1) return;
     name.resize(length);
     const std::string path = narrow(name);
     if (behaviour_ && isXcfFile(path)) behaviour_->openSourceFile(path);

@@ -127,15 +127,17 @@ class FaceSession {
         ::SendMessageW(::GetParent(tabs), WM_NOTIFY, 0, LPARAM(&header));
         pump();
     }
-    // A file dropped from Explorer: the DROPFILES block with its name.
-    void drop(const std::string& file) {
-        const std::wstring name = win32::widen(file);
-        const std::size_t bytes = sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t);
+    // Files dropped from Explorer: the DROPFILES block with their names.
+    void drop(const std::vector<std::string>& files) {
+        std::wstring names;
+        for (const std::string& file : files)
+            names += win32::widen(file) + L'\0';
+        const std::size_t bytes = sizeof(DROPFILES) + (names.size() + 1) * sizeof(wchar_t);
         HGLOBAL memory = ::GlobalAlloc(GHND, bytes);
         auto* block = static_cast<DROPFILES*>(::GlobalLock(memory));
         block->pFiles = sizeof(DROPFILES);
         block->fWide = TRUE;
-        std::copy(name.begin(), name.end(), reinterpret_cast<wchar_t*>(block + 1));
+        std::copy(names.begin(), names.end(), reinterpret_cast<wchar_t*>(block + 1));
         ::GlobalUnlock(memory);
         ::SendMessageW(window.handle(), WM_DROPFILES, WPARAM(memory), 0);
         pump();

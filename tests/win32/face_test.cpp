@@ -133,9 +133,10 @@ TEST(Face, BadRowReportsWritesNothingAndTheWindowStaysUsable) {
 TEST(Face, ADroppedFileLoads) {
     FaceSession s;
     const std::string file = s.copy(kFixtures / "worked.xcf", "Dropped.XCF");
-    s.drop(s.copy(kFixtures / "worked.xcf", "ignored.txt")); // not an XCF file: nothing happens
+    s.drop({s.copy(kFixtures / "worked.xcf", "ignored.txt")});      // not an XCF file
+    s.drop({file, s.copy(kFixtures / "worked.xcf", "second.xcf")}); // more than one
     EXPECT_EQ(s.text("Label65"), "PRECHECK");
-    s.drop(file);
+    s.drop({file});
     EXPECT_EQ(s.text("Label65"), "VALID");
     EXPECT_EQ(s.script->behaviour().state().sPathNNameSource, file);
     expectShowsState(s);
