@@ -122,7 +122,13 @@ void Face::command(HWND control, UINT code) {
     }
 }
 
-void Face::notify(const NMHDR& header) {
+void Face::notify(NMHDR& header) {
+    if (header.code == TTN_GETDISPINFOW) { // a path line's tooltip: the whole path
+        auto& tip = reinterpret_cast<NMTTDISPINFOW&>(header);
+        tipText_ = detail::windowText(reinterpret_cast<HWND>(header.idFrom));
+        tip.lpszText = tipText_.data();
+        return;
+    }
     if (showing_ || !behaviour_ || header.code != TCN_SELCHANGE) return;
     const std::optional<Target> target = widgets_.find(header.hwndFrom);
     if (!target) return;

@@ -29,7 +29,7 @@ class Face : public WindowPlatform {
 
     // What the controls report to the window.
     void command(HWND control, UINT code);
-    void notify(const NMHDR& header);
+    void notify(NMHDR& header);
     void drop(HDROP files);
     // Lays the controls out for `dpi` and shows the state on them again.
     void layout(UINT dpi);
@@ -58,6 +58,7 @@ class Face : public WindowPlatform {
     std::vector<std::uint64_t> shown_; // the revision each control shows; kNever before the first
     std::uint64_t plotShown_ = 0;
     bool showing_ = false; // the controls' own events while the state is shown are not forwarded
+    std::wstring tipText_; // the text a tooltip shows, kept until the next one
 };
 
 } // namespace vorlant::win32

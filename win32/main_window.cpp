@@ -98,7 +98,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (face_ && lParam) face_->command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;
     case WM_NOTIFY:
-        if (face_) face_->notify(*reinterpret_cast<const NMHDR*>(lParam));
+        if (face_) face_->notify(*reinterpret_cast<NMHDR*>(lParam));
         return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:

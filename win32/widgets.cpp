@@ -60,7 +60,7 @@ Creation creationOf(ControlKind kind) {
     case ControlKind::Label:
         return {WC_STATICW, child | SS_LEFT | SS_NOPREFIX};
     case ControlKind::PathLine:
-        return {WC_STATICW, child | SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS};
+        return {WC_STATICW, child | SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS | SS_NOTIFY};
     case ControlKind::PageControl:
         return {WC_TABCONTROLW, child | WS_TABSTOP | WS_CLIPSIBLINGS};
     case ControlKind::Page:
@@ -291,8 +291,25 @@ void Widgets::create(HWND window) {
         default:
             break;
         }
+        if (c.kind == ControlKind::PathLine) addPathTip(window, w.hwnd);
         if (!c.visible) ::ShowWindow(w.hwnd, SW_HIDE);
     }
+}
+
+// A path line shortens its middle; its tooltip shows the whole path, asked
+// for when shown (TTN_GETDISPINFOW to the window).
+void Widgets::addPathTip(HWND window, HWND line) {
+    if (!tips_)
+        tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  window, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(line);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void Widgets::layout(UINT dpi) {

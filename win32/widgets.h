@@ -54,11 +54,13 @@ class Widgets {
 
   private:
     HFONT font(std::size_t index, UINT dpi);
+    void addPathTip(HWND window, HWND line);
 
     std::vector<Widget> widgets_;
     std::map<HWND, Target> targets_;
     std::map<std::tuple<std::wstring, int, bool, bool>, HFONT> fonts_;
     std::vector<HBRUSH> brushes_;
+    HWND tips_ = nullptr; // the path lines' tooltips
 };
 
 } // namespace vorlant::win32

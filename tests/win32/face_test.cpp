@@ -108,6 +108,28 @@ TEST(Face, ThreeStepsOnTheSampleWriteTheGoldenFile) {
     expectShowsState(s);
 }
 
+// Alt+L, Alt+D and Alt+E reach their buttons through the dialog manager, as
+// the message loop hands it every key; the text views are out of Tab.
+TEST(Face, AccessKeysAndTabStops) {
+    FaceSession s;
+    const auto press = [&](wchar_t key) {
+        MSG msg{s.control("buSpecSource"), WM_SYSCHAR, WPARAM(key), LPARAM(1) << 29};
+        EXPECT_TRUE(::IsDialogMessageW(s.window.handle(), &msg));
+        FaceSession::pump();
+    };
+    s.script->openAnswers.push_back(s.copy(kFixtures / "worked.xcf", "a.xcf"));
+    press(L'l');
+    EXPECT_EQ(s.text("Label65"), "VALID");
+    s.script->saveAnswers.push_back(s.path("out.txt"));
+    press(L'd');
+    EXPECT_TRUE(s.script->behaviour().state().boSpecdDest);
+    press(L'e');
+    EXPECT_EQ(s.script->endRequests, std::vector<int>{kNormalExitCode});
+    for (const char* view : {"meSource", "meDest"})
+        EXPECT_EQ(::GetWindowLongW(s.control(view), GWL_STYLE) & WS_TABSTOP, 0) << view;
+    EXPECT_NE(::GetWindowLongW(s.control("buSpecSource"), GWL_STYLE) & WS_TABSTOP, 0);
+}
+
 TEST(Face, ChecksumMismatchShowsTheMessageThenEndsTheProgram) {
     FaceSession s;
     s.load(s.copy(kFixtures / "mismatch.xcf", "m.xcf"));
@@ -139,6 +161,12 @@ TEST(Face, ADroppedFileLoads) {
     s.drop({file});
     EXPECT_EQ(s.text("Label65"), "VALID");
     EXPECT_EQ(s.script->behaviour().state().sPathNNameSource, file);
+    // The source line's tooltip holds the whole path, however the line shortens it.
+    NMTTDISPINFOW tip{};
+    tip.hdr = {nullptr, UINT_PTR(s.control("laSource")), TTN_GETDISPINFOW};
+    ::SendMessageW(s.window.handle(), WM_NOTIFY, 0, LPARAM(&tip));
+    ASSERT_NE(tip.lpszText, nullptr);
+    EXPECT_EQ(win32::narrow(tip.lpszText), s.text("laSource"));
     expectShowsState(s);
 }
 
