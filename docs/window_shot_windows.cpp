@@ -1,25 +1,35 @@
 // Takes the manual's picture of the Windows window, under wine: loads an XCF
 // file, chooses a destination, the "Arta" format and a phantom-power load,
 // converts, and saves the window's client area as a 24-bit BMP (the build
-// turns it into PNG, tools/bmp_to_png.py). Run it on a display (xvfb-run):
-//   window_shot_windows SOURCE.xcf DESTINATION.txt OUT.bmp
+// turns it into PNG, tools/bmp_to_png.py). With "plot" it chooses
+// "Diffusefield" and "GX-30" instead and shows the page PLOT. Run it on a
+// display (xvfb-run):
+//   window_shot_windows SOURCE.xcf DESTINATION.txt OUT.bmp [plot]
 #include <windows.h>
 
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "face_session.h"
 
 int main(int argc, char** argv) {
-    if (argc != 4) return 2;
+    const bool plot = argc == 5 && std::string_view(argv[4]) == "plot";
+    if (argc != 4 && !plot) return 2;
     vorlant::test::FaceSession s;
     s.script->saveAnswers.push_back(argv[2]);
     s.load(argv[1]);
     s.click("buDest");
-    s.chooseFormat("Arta");
-    s.click(s.item("PhantomPowerCorr", 0));
+    if (plot) {
+        s.click(s.item("FrequencyResponse", 1));
+        s.click(s.item("Protector", 1));
+    } else {
+        s.chooseFormat("Arta");
+        s.click(s.item("PhantomPowerCorr", 0));
+    }
     s.convert();
+    if (plot) s.showPage(5); // PLOT
     for (int i = 0; i < 20; ++i) {
         vorlant::test::FaceSession::pump();
         ::Sleep(25);

@@ -168,7 +168,7 @@ void paint(HWND hwnd, PlotView& v) {
         text(dc, hint, inner, DT_CENTER | DT_WORDBREAK);
     } else {
         const bool note = !v.data.note.empty();
-        Frame f{{area.left + 44, area.top + 24, area.right - 12, area.bottom - (note ? 40 : 24)},
+        Frame f{{area.left + 44, area.top + 24, area.right - 12, area.bottom - (note ? 54 : 36)},
                 &v};
         if (f.chart.right > f.chart.left + 10 && f.chart.bottom > f.chart.top + 10) {
             drawGrid(dc, f);
@@ -180,9 +180,8 @@ void paint(HWND hwnd, PlotView& v) {
             drawCurve(dc, f, v.data.points.converted, kConvertedColour);
             ::RestoreDC(dc, saved);
             drawLegend(dc, f);
-            text(dc, L"Hz",
-                 {f.chart.right - 30, f.chart.bottom + 2, f.chart.right, f.chart.bottom + 18},
-                 DT_RIGHT | DT_SINGLELINE);
+            text(dc, L"Hz", {f.chart.left, f.chart.bottom + 17, f.chart.right, f.chart.bottom + 33},
+                 DT_CENTER | DT_SINGLELINE);
             text(dc, L"dB", {2, f.chart.top - 20, f.chart.left, f.chart.top - 2}, DT_SINGLELINE);
         }
         if (note)
