@@ -184,7 +184,12 @@ ErrorChoice Face::reportError(std::string_view message) {
     config.cButtons = 2;
     config.nDefaultButton = kContinue;
     int chosen = kContinue;
-    if (SUCCEEDED(::TaskDialogIndirect(&config, &chosen, nullptr, nullptr)))
+    // Looked up, not linked: common controls before version 6 have no task
+    // dialog, and a program linked to it would not start there at all.
+    using TaskDialogCall = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+    const auto taskDialog = reinterpret_cast<TaskDialogCall>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"comctl32.dll"), "TaskDialogIndirect")));
+    if (taskDialog && SUCCEEDED(taskDialog(&config, &chosen, nullptr, nullptr)))
         return chosen == kEnd ? ErrorChoice::EndProgram : ErrorChoice::Continue;
     // Without the task dialog: OK goes on, Cancel ends.
     const std::wstring asked = text + L"\r\n\r\nOK: continue.  Cancel: end the program.";
