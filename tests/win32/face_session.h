@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../behaviour/scripted_platform.h"
+#include "convert/utf8_path.h"
 #include "win32/face.h"
 #include "win32/main_window.h"
 #include "win32/wide.h"
@@ -84,9 +85,12 @@ class FaceSession {
         return win32::narrow(t);
     }
     std::string text(std::string_view name) { return text(control(name)); }
-    std::string path(const std::string& name) const { return (dir.path / name).string(); }
+    // Paths as the window takes them: UTF-8.
+    std::string path(const std::string& name) const {
+        return vxcf::utf8Text(dir.path / vxcf::pathFromUtf8(name));
+    }
     std::string copy(const std::filesystem::path& from, const std::string& as) {
-        std::filesystem::copy_file(from, path(as),
+        std::filesystem::copy_file(from, vxcf::pathFromUtf8(path(as)),
                                    std::filesystem::copy_options::overwrite_existing);
         return path(as);
     }

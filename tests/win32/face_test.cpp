@@ -154,7 +154,8 @@ TEST(Face, BadRowReportsWritesNothingAndTheWindowStaysUsable) {
 
 TEST(Face, ADroppedFileLoads) {
     FaceSession s;
-    const std::string file = s.copy(kFixtures / "worked.xcf", "Dropped.XCF");
+    // A name beyond ASCII: UTF-8 inside, UTF-16 at the system.
+    const std::string file = s.copy(kFixtures / "worked.xcf", "Mikrofon \xc3\x9f\xe2\x82\xac.XCF");
     s.drop({s.copy(kFixtures / "worked.xcf", "ignored.txt")});      // not an XCF file
     s.drop({file, s.copy(kFixtures / "worked.xcf", "second.xcf")}); // more than one
     EXPECT_EQ(s.text("Label65"), "PRECHECK");
