@@ -14,6 +14,11 @@
 # sample it carries under wine in that same root, where ./test.sh has installed wine and
 # its windows build has made a wine prefix: a second root would install wine
 # and make a prefix again for nothing.
+# The MSI is installed silently under wine in that root too, in a copy of the
+# same prefix: the installed vorlantxcf-cli.exe converts the sample byte for
+# byte, the installed window is started from its install folder on a virtual
+# display and found by its caption, and after the silent removal no file,
+# shortcut or registry entry of it is left in the prefix.
 # The .deb is tested in a second bare root, as a user would: apt-get install
 # ./vorlantxcf_<version>_amd64.deb, the installed vorlantxcf-cli converts the
 # sample the package installs byte for byte as samples/example-arta.txt and draws a --plot
@@ -38,7 +43,7 @@ refresh=false
 for arg in "$@"; do
   case "$arg" in
     --refresh-root) refresh=true ;;
-    -h|--help) sed -n '2,31p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,36p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "clean-room: unknown argument $arg (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -215,6 +220,7 @@ print_times() {
   [ -n "${window_secs:-}" ] && printf ', window %d s' "$window_secs"
   [ -n "${release_secs:-}" ] && printf ', release.sh %d s' "$release_secs"
   [ -n "${wine_secs:-}" ] && printf ', Windows zip under wine %d s' "$wine_secs"
+  [ -n "${msi_secs:-}" ] && printf ', MSI under wine %d s' "$msi_secs"
   [ -n "${install_secs:-}" ] && printf ', .deb in a second root %d s' "$install_secs"
   printf ' (whole check %d s)\n' "$((SECONDS - start_all))"
 }
@@ -291,6 +297,70 @@ if [ "$wine_status" -ne 0 ]; then
   verdict_fail "the Windows vorlantxcf-cli.exe did not convert the sample exactly under wine (status $wine_status)"
 fi
 
+# --- Phase: the MSI under wine, in the same root -----------------------------
+say "the MSI: silent install under wine, the installed programs, silent removal"
+t=$SECONDS
+msi_status=0
+run_logged "$work/msi.log" '
+set -e
+msi=$(ls /src/dist/vorlantxcf-*-windows-x64.msi)
+# A copy of the prefix the windows build made (a new one otherwise), so that
+# what the MSI leaves behind is measured against a known state.
+export WINEPREFIX=/tmp/msi-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+rm -rf "$WINEPREFIX"
+if [ -f /src/build/windows/wine-prefix/system.reg ]; then
+  cp -a /src/build/windows/wine-prefix "$WINEPREFIX"
+else
+  wineboot --init
+fi
+wineserver -w
+c="$WINEPREFIX/drive_c"
+traces() { # every file of the prefix, and the registry lines that name the product
+  find "$c" | sort
+  cat "$WINEPREFIX"/*.reg | grep -i -E "vorlant|\.xcf" | sed "s/^\(\[.*\]\) [0-9]*\$/\1/" || true
+}
+traces > /tmp/msi-before
+
+wine msiexec /i "$msi" /qn
+wineserver -w
+dir="$c/Program Files/VorlantXCF"
+for f in vorlantxcf.exe vorlantxcf-cli.exe html/index.html samples/example.xcf LICENSE.txt NOTICES.txt README.txt; do
+  [ -f "$dir/$f" ] || { echo "MSI: the install lacks $f"; exit 1; }
+done
+[ -n "$(find "$c" -name VorlantXCF.lnk)" ] || { echo "MSI: no Start menu shortcut"; exit 1; }
+wine reg query "HKLM\\Software\\Classes\\.xcf\\OpenWithProgids" /v VorlantXCF.xcf > /dev/null ||
+  { echo "MSI: .xcf files do not offer VorlantXCF under Open with"; exit 1; }
+if wine reg query "HKLM\\Software\\Classes\\.xcf" /ve 2>/dev/null | grep -q VorlantXCF; then
+  echo "MSI: the install took the .xcf extension as its own"; exit 1
+fi
+
+cd "$dir"
+wine ./vorlantxcf-cli.exe -f Arta -o /tmp/msi-arta.txt samples/example.xcf
+cmp /tmp/msi-arta.txt /src/samples/example-arta.txt
+echo "MSI: the installed vorlantxcf-cli.exe converted the sample byte for byte"
+caption="VorlantXCF, V 0.98"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
+  wine ./vorlantxcf.exe & window=\$!
+  wine /src/build/windows/tests/win32/win32_window_probe.exe \"$caption\" 560 691 90; found=\$?
+  wait \$window && exit \$found"
+echo "MSI: the installed window opened as \"$caption\" and closed"
+cd /
+
+wine msiexec /x "$msi" /qn
+wineserver -w
+# The system keeps its own (now empty) folder for installers.
+traces | grep -v "^$c/windows/Installer\$" > /tmp/msi-after
+if ! diff /tmp/msi-before /tmp/msi-after; then
+  echo "MSI: the removal left the lines marked > above"; exit 1
+fi
+echo "MSI: installed, used and removed silently; nothing of it left"
+' || msi_status=$?
+msi_secs=$((SECONDS - t))
+if [ "$msi_status" -ne 0 ]; then
+  print_times
+  verdict_fail "the MSI did not install, run and remove cleanly under wine ($(grep '^MSI:' "$work/msi.log" | tail -n 1))"
+fi
+
 # --- Phase: the .deb in a second bare root ----------------------------------
 say "the .deb in a second bare Debian 12 root"
 t=$SECONDS
@@ -341,4 +411,4 @@ install_secs=$((SECONDS - t))
 print_times
 [ "$install_status" -eq 0 ] || verdict_fail "the .deb in a second bare root: $(grep '^INSTALL:' "$work/install.log" | tail -n 1)"
 
-printf '\nclean-room: PASS: ./test.sh, ./run.sh, tools/release.sh, the Windows zip under wine and the .deb installed and purged on bare Debian 12 roots, HEAD %s, %d s\n' "${head:0:12}" "$((SECONDS - start_all))"
+printf '\nclean-room: PASS: ./test.sh, ./run.sh, tools/release.sh, the Windows zip and MSI under wine and the .deb installed and purged on bare Debian 12 roots, HEAD %s, %d s\n' "${head:0:12}" "$((SECONDS - start_all))"

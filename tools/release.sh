@@ -5,9 +5,11 @@
 #   vorlantxcf_<version>_amd64.deb         the programs for Debian 12 (CPack DEB,
 #                                          preset programs), checked by lintian,
 #                                          desktop-file-validate, appstreamcli
-#   vorlantxcf-<version>-windows-x64.zip   vorlantxcf-cli.exe (preset windows),
-#                                          the page, the guide, the sample,
-#                                          README.txt, licence, notices
+#   vorlantxcf-<version>-windows-x64.zip   vorlantxcf.exe, vorlantxcf-cli.exe (preset
+#                                          windows), the page, the guide (the help
+#                                          page), the sample, README.txt, licence, notices
+#   vorlantxcf-<version>-windows-x64.msi   the same programs, help page, sample,
+#                                          licence and notices as an installer (wixl)
 #   vorlantxcf-<version>.html              the web page alone (preset web)
 #   vorlantxcf-<version>.tar.gz            the source: git archive of HEAD
 #
@@ -26,7 +28,7 @@ allow_dirty=false
 for arg in "$@"; do
   case "$arg" in
     --allow-dirty) allow_dirty=true ;;
-    -h | --help) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown argument $arg (see --help)" ;;
   esac
 done
@@ -41,13 +43,14 @@ if [ -n "$(git status --porcelain --untracked-files=no)" ] && ! $allow_dirty; th
 fi
 version=$(sed -n 's/^project(VorlantXCF VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no version in the project() line of CMakeLists.txt"
-for tool in cpack dpkg-deb dpkg-shlibdeps fakeroot lintian desktop-file-validate appstreamcli zip unzip file sha256sum; do
+for tool in cpack dpkg-deb dpkg-shlibdeps fakeroot lintian desktop-file-validate appstreamcli zip unzip file sha256sum wixl msiinfo x86_64-w64-mingw32-objdump; do
   command -v "$tool" >/dev/null || fail "$tool is missing: install the [test] part of tools/packages.txt (./test.sh does)"
 done
 
 dist="$VXCF_ROOT/dist"
 deb="vorlantxcf_${version}_amd64.deb"
 zip="vorlantxcf-${version}-windows-x64.zip"
+msi="vorlantxcf-${version}-windows-x64.msi"
 html="vorlantxcf-${version}.html"
 src="vorlantxcf-${version}.tar.gz"
 rm -rf "$dist"
@@ -65,9 +68,10 @@ phase "build (windows)"
 cmake --list-presets 2>/dev/null | grep -q '"windows"' ||
   fail "CMakePresets.json has no preset windows (the mingw-w64 build of vorlantxcf-cli.exe)"
 cmake --preset windows
-cmake --build --preset windows -j "$JOBS" --target vorlantxcf-cli
+cmake --build --preset windows -j "$JOBS" --target vorlantxcf-cli vorlantxcf
 exe=build/windows/cli/vorlantxcf-cli.exe
-[ -f "$exe" ] || fail "the windows preset did not make $exe"
+win=build/windows/win32/vorlantxcf.exe
+for f in "$exe" "$win"; do [ -f "$f" ] || fail "the windows preset did not make $f"; done
 
 # --- The artifacts ----------------------------------------------------------
 phase "package (.deb)"
@@ -79,8 +83,11 @@ phase "package (page, zip, source)"
 cp build/web/site/index.html "$dist/$html"
 mkdir "$stage/zip"
 cp "$exe" "$stage/zip/vorlantxcf-cli.exe"
+cp "$win" "$stage/zip/vorlantxcf.exe"
+# The help page the window's HELP opens: html\index.html beside it, as installed.
+mkdir "$stage/zip/html"
+cp build/programs/app/html/index.html "$stage/zip/html/index.html"
 cp build/web/site/index.html "$stage/zip/vorlantxcf.html"
-cp build/programs/app/html/index.html "$stage/zip/guide.html"
 cp samples/example.xcf "$stage/zip/example.xcf"
 # Windows users read text files with CR LF line ends.
 crlf() { sed 's/\r$//; s/$/\r/' "$1" > "$2"; }
@@ -88,7 +95,18 @@ sed "s/@VERSION@/$version/" packaging/windows/README.txt.in > "$stage/README.lf"
 crlf "$stage/README.lf" "$stage/zip/README.txt"
 crlf LICENSE "$stage/zip/LICENSE.txt"
 crlf NOTICES.md "$stage/zip/NOTICES.txt"
-(cd "$stage/zip" && zip -q -X -9 "$dist/$zip" vorlantxcf-cli.exe vorlantxcf.html guide.html example.xcf README.txt LICENSE.txt NOTICES.txt)
+(cd "$stage/zip" && zip -q -X -9 "$dist/$zip" vorlantxcf.exe vorlantxcf-cli.exe vorlantxcf.html html/index.html example.xcf README.txt LICENSE.txt NOTICES.txt)
+
+phase "package (msi)"
+# wixl reads the sources relative to the working folder; the MSI's version has three parts.
+mkdir "$stage/msi" "$stage/msi/samples"
+cp -r "$stage/zip/vorlantxcf.exe" "$stage/zip/vorlantxcf-cli.exe" "$stage/zip/html" \
+  "$stage/zip/README.txt" "$stage/zip/LICENSE.txt" "$stage/zip/NOTICES.txt" "$stage/msi/"
+cp samples/example.xcf "$stage/msi/samples/"
+cp build/windows/win32/vorlantxcf.ico "$stage/msi/"
+(cd "$stage/msi" && wixl --arch x64 -D Version="$version.0" -D Stage=. -o "$dist/$msi" \
+  "$VXCF_ROOT/packaging/windows/vorlantxcf.wxs") > "$stage/wixl.log" 2>&1 ||
+  { cat "$stage/wixl.log"; fail "wixl did not make the MSI"; }
 git archive --format=tar.gz --prefix="vorlantxcf-${version}/" -o "$dist/$src" HEAD
 
 # --- Checks -----------------------------------------------------------------
@@ -129,9 +147,15 @@ fi
 
 phase "check (zip, page, source)"
 unzip -Z1 "$dist/$zip" | sort > "$stage/zip.list"
-printf '%s\n' LICENSE.txt NOTICES.txt README.txt example.xcf guide.html vorlantxcf-cli.exe vorlantxcf.html | sort |
-  diff - "$stage/zip.list" || fail "the zip does not hold exactly the seven files"
-file -b "$exe" | grep -q 'PE32+ executable.*x86-64' || fail "$exe is no 64-bit Windows program: $(file -b "$exe")"
+printf '%s\n' LICENSE.txt NOTICES.txt README.txt example.xcf html/index.html vorlantxcf-cli.exe vorlantxcf.exe vorlantxcf.html |
+  sort | diff - "$stage/zip.list" || fail "the zip does not hold exactly its eight files"
+for f in "$exe" "$win"; do
+  file -b "$f" | grep -q 'PE32+ executable.*x86-64' || fail "$f is no 64-bit Windows program: $(file -b "$f")"
+  # Static: nothing beside the program but what every Windows has.
+  extra=$(x86_64-w64-mingw32-objdump -p "$f" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]' |
+    grep -v -x -E '(kernel32|user32|gdi32|advapi32|comctl32|comdlg32|ole32|oleaut32|shell32|shcore|msvcrt|ws2_32)\.dll' || true)
+  [ -z "$extra" ] || fail "$f needs DLLs that Windows does not bring: $extra"
+done
 unzip -p "$dist/$zip" README.txt | grep -qv $'\r$' && fail "README.txt in the zip has a line without CR LF"
 grep -q "VorlantXCF, V $version" "$dist/$html" || fail "the page does not carry version $version"
 grep -q "^## uPlot" "$dist/$html" && grep -q "the VorlantXCF authors" "$dist/$html" ||
@@ -144,11 +168,19 @@ for f in CMakeLists.txt LICENSE NOTICES.md CHANGELOG.md run.sh samples/example.x
   grep -qx "vorlantxcf-${version}/$f" "$stage/src.list" || fail "the source archive lacks $f"
 done
 
+phase "check (msi)"
+msiinfo export "$dist/$msi" Property | grep -q "^ProductVersion[[:space:]]$version.0" ||
+  fail "the MSI's ProductVersion is not $version.0"
+msiinfo export "$dist/$msi" File | tr -d '\r' | awk -F'\t' 'NR > 3 {print $3}' | sed 's/^.*|//' | sort > "$stage/msi.list"
+printf '%s\n' LICENSE.txt NOTICES.txt README.txt example.xcf index.html vorlantxcf-cli.exe vorlantxcf.exe |
+  diff - "$stage/msi.list" || fail "the MSI does not install exactly the seven files"
+msiinfo export "$dist/$msi" Shortcut | grep -q "INSTALLDIR" || fail "the MSI's shortcut does not start in the install folder"
+
 phase "checksums"
-(cd "$dist" && sha256sum "$deb" "$zip" "$html" "$src" > SHA256SUMS && cat SHA256SUMS)
+(cd "$dist" && sha256sum "$deb" "$zip" "$msi" "$html" "$src" > SHA256SUMS && cat SHA256SUMS)
 # A user who downloads one file and SHA256SUMS checks it as the README says.
 mkdir "$stage/one" && cp "$dist/$html" "$dist/SHA256SUMS" "$stage/one"
 (cd "$stage/one" && sha256sum -c --ignore-missing --quiet SHA256SUMS) || fail "sha256sum -c --ignore-missing fails for one downloaded file"
 phase_times
-printf '\nrelease: sizes: %s\n' "$(cd "$dist" && stat -c '%n %s B' "$deb" "$zip" "$html" "$src" | paste -sd, - | sed 's/,/, /g')"
-printf 'release: PASS: VorlantXCF %s, 4 artifacts and SHA256SUMS in dist/\n' "$version"
+printf '\nrelease: sizes: %s\n' "$(cd "$dist" && stat -c '%n %s B' "$deb" "$zip" "$msi" "$html" "$src" | paste -sd, - | sed 's/,/, /g')"
+printf 'release: PASS: VorlantXCF %s, 5 artifacts and SHA256SUMS in dist/\n' "$version"

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -150,25 +151,29 @@ TextLines TextLines::fromView(std::string_view bytes, std::shared_ptr<const void
 
 TextLines TextLines::fromFile(const std::filesystem::path& path) {
     auto fail = [&](int err) -> TextLines {
-        throw Error("Unable to open file \"" + path.string() +
+        // The name as the program's text carries it, UTF-8 on every system.
+        const std::u8string name = path.u8string();
+        throw Error("Unable to open file \"" + std::string(name.begin(), name.end()) +
                     "\": " + std::generic_category().message(err));
     };
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return fail(EISDIR);
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.string().c_str(), "rb"),
-                                               &std::fclose);
-    if (!file) return fail(errno);
+    // Opened by its path, not by a narrow name: on Windows that would pass
+    // through the code page and miss a name beyond it.
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return fail(errno ? errno : ENOENT);
     // Read in one piece where the size is known, then whatever follows.
     std::string bytes;
     if (auto size = std::filesystem::file_size(path, ec); !ec && size > 0) {
         bytes.resize(size);
-        bytes.resize(std::fread(bytes.data(), 1, size, file.get()));
+        file.read(bytes.data(), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<std::size_t>(file.gcount()));
     }
     char buffer[1 << 14];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, got);
-    if (std::ferror(file.get())) return fail(errno ? errno : EIO);
+    while (file.read(buffer, static_cast<std::streamsize>(sizeof buffer)) || file.gcount() > 0)
+        bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
+    if (file.bad()) return fail(errno ? errno : EIO);
     return fromBytes(std::move(bytes));
 }
 

@@ -104,5 +104,17 @@ TEST(TextLines, FileErrorsNameTheFile) {
     std::ofstream(dir / "one.xcf", std::ios::binary) << "x\r\ny";
     EXPECT_EQ(all(TextLines::fromFile(dir / "one.xcf")), (Lines{"x", "y"}));
     EXPECT_EQ(TextLines::fromFile(dir / "one.xcf").joined("\n"), "x\ny");
+    // A name beyond ASCII (and beyond Windows' code page) is read, and named in UTF-8.
+    const fs::path wide = dir / fs::path(u8"mikrofon-\u00df\u20ac.xcf");
+    std::ofstream(wide, std::ios::binary) << "a";
+    EXPECT_EQ(all(TextLines::fromFile(wide)), (Lines{"a"}));
+    try {
+        TextLines::fromFile(dir / fs::path(u8"fehlt-\u00f6.xcf"));
+        FAIL();
+    } catch (const vxcf::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("fehlt-\xc3\xb6.xcf\": No such file or directory"),
+                  std::string::npos)
+            << e.what();
+    }
     fs::remove_all(dir);
 }

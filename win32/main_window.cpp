@@ -1,0 +1,137 @@
+#include "win32/main_window.h"
+
+#include <shellscalingapi.h>
+
+#include <string>
+
+#include "win32/logo.h"
+#include "win32/placement.h"
+
+namespace vorlant::win32 {
+namespace {
+
+// Fixed size: no sizing border, no maximise box.
+// Not WS_CLIPCHILDREN: the window paints its face colour under the group
+// boxes, which draw their frame alone.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// Tab and the access keys reach into the pages and panels.
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES;
+constexpr int kIconResource = 1; // vorlantxcf.rc
+
+} // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, FaceMaker makeFace)
+    : instance_(instance), makeFace_(std::move(makeFace)) {
+    if (!makeFace_)
+        makeFace_ = [](HWND window, Widgets& widgets) {
+            return std::make_unique<Face>(window, widgets);
+        };
+}
+
+MainWindow::~MainWindow() {
+    if (hwnd_) ::DestroyWindow(hwnd_);
+}
+
+bool MainWindow::create(int showCommand) {
+    WNDCLASSEXW cls{};
+    cls.cbSize = sizeof cls;
+    cls.lpfnWndProc = &MainWindow::windowProc;
+    cls.hInstance = instance_;
+    cls.hIcon = ::LoadIconW(instance_, MAKEINTRESOURCEW(kIconResource));
+    cls.hIconSm = static_cast<HICON>(::LoadImageW(
+        instance_, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+        ::GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    cls.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    cls.lpszClassName = kWindowClass;
+    if (!::RegisterClassExW(&cls) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+
+    // The monitor the window opens on: the primary one, where the mouse is
+    // when the program starts from a shortcut or the Start menu.
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    const HMONITOR monitor = ::MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY);
+    UINT dpiX = USER_DEFAULT_SCREEN_DPI, dpiY = USER_DEFAULT_SCREEN_DPI;
+    if (FAILED(::GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)))
+        dpiX = USER_DEFAULT_SCREEN_DPI;
+    const RECT frame = windowFrame(monitor, kStyle, kExStyle, dpiX);
+    hwnd_ = ::CreateWindowExW(kExStyle, kWindowClass, L"", kStyle, frame.left, frame.top,
+                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                              instance_, this);
+    if (!hwnd_) return false;
+    ::ShowWindow(hwnd_, showCommand);
+    ::UpdateWindow(hwnd_);
+    return true;
+}
+
+int MainWindow::run() {
+    MSG msg{};
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (::IsDialogMessageW(hwnd_, &msg)) continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+LRESULT CALLBACK MainWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->hwnd_ = hwnd;
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return self ? self->handle(message, wParam, lParam)
+                : ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        widgets_.create(hwnd_);
+        face_ = makeFace_(hwnd_, widgets_);
+        face_->layout(::GetDpiForWindow(hwnd_));
+        face_->start();
+        return 0;
+    case WM_COMMAND:
+        if (face_ && lParam) face_->command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        return 0;
+    case WM_NOTIFY:
+        if (face_) face_->notify(*reinterpret_cast<NMHDR*>(lParam));
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return reinterpret_cast<LRESULT>(
+            widgets_.colours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)));
+    case WM_DRAWITEM:
+        drawLogo(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), ::GetDpiForWindow(hwnd_));
+        return TRUE;
+    case WM_DROPFILES:
+        if (face_) face_->drop(reinterpret_cast<HDROP>(wParam));
+        return 0;
+    case WM_DPICHANGED: {
+        // Another monitor's dpi: the frame the system suggests keeps the
+        // client area at the designed size in that monitor's pixels.
+        if (face_) face_->layout(HIWORD(wParam));
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        ::SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
+                       suggested->right - suggested->left, suggested->bottom - suggested->top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_DESTROY:
+        ::PostQuitMessage(kNormalExitCode);
+        return 0;
+    case WM_NCDESTROY: {
+        const HWND hwnd = hwnd_;
+        hwnd_ = nullptr;
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    default:
+        return ::DefWindowProcW(hwnd_, message, wParam, lParam);
+    }
+}
+
+} // namespace vorlant::win32
