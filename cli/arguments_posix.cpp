@@ -8,4 +8,8 @@ std::vector<std::string> programArguments(int argc, char** argv) {
     return std::vector<std::string>(argv, argv + argc);
 }
 
+std::vector<std::string> expandInput(std::string_view input, std::string&) {
+    return {std::string(input)};
+}
+
 } // namespace vxcf::cli

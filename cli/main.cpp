@@ -47,7 +47,8 @@ void reportError(const std::string& file, const Error& e) {
 
 void reportMismatch(const std::string& file, const ChecksumCheck& check) {
     writeErr(file + ": CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE (computed checksum " +
-             check.computed + ")\n");
+             check.computed + ")\n" + file + ": " + checksumMismatchAdvice(check.head.CHECK) +
+             "\n");
 }
 
 // Runs `work` for one input and turns every failure into a message and status 1.
@@ -182,7 +183,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args = programArguments(argc, argv);
     if (!args.empty()) rememberProgramPath(args[0].c_str());
     const ParseResult parsed =
-        parseArgs(std::vector<std::string_view>(args.begin() + (args.empty() ? 0 : 1), args.end()));
+        parseArgs(std::vector<std::string_view>(args.begin() + (args.empty() ? 0 : 1), args.end()),
+                  expandInput);
     if (!parsed.ok()) {
         writeErr(std::string(kProgram) + ": " + parsed.error + "\nTry '" + std::string(kProgram) +
                  " --help'.\n");
@@ -200,6 +202,18 @@ int main(int argc, char** argv) {
             return kFailed;
         }
         return kOk;
+    }
+
+    if (options.outputDir) {
+        // One message for the folder rather than one failure per input.
+        std::error_code ec;
+        const auto dir = std::filesystem::status(pathFromUtf8(*options.outputDir), ec);
+        if (!std::filesystem::is_directory(dir)) {
+            writeErr(std::string(kProgram) + ": the output folder \"" + *options.outputDir +
+                     (std::filesystem::exists(dir) ? "\" is no folder\n"
+                                                   : "\" does not exist: create it first\n"));
+            return kFailed;
+        }
     }
 
     int status = kOk;

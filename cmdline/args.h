@@ -38,8 +38,15 @@ struct ParseResult {
     bool ok() const { return error.empty(); }
 };
 
-// Reads the arguments after the program name.
-ParseResult parseArgs(const std::vector<std::string_view>& args);
+// Turns one input argument into the files it names; none, with `error` set
+// (one line), when it names none. The program passes its system's rule
+// (a Windows program expands its own wildcards); without one an input is
+// taken as it stands.
+using ExpandInput = std::vector<std::string> (*)(std::string_view input, std::string& error);
+
+// Reads the arguments after the program name; each input through `expand`
+// when given, so the checks on the inputs see the files themselves.
+ParseResult parseArgs(const std::vector<std::string_view>& args, ExpandInput expand = nullptr);
 ParseResult parseArgs(int argc, const char* const* argv); // argv[0] is skipped
 
 // The exact format name that `name` stands for (a case-insensitive match of

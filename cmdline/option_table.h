@@ -35,7 +35,7 @@ std::span<const OptionDef> optionTable();
 
 // parseArgs without the one check that forms file names (two inputs meeting
 // in one destination of -O), which is all parseConversionText needs.
-ParseResult parseWords(const std::vector<std::string_view>& args);
+ParseResult parseWords(const std::vector<std::string_view>& args, ExpandInput expand = nullptr);
 
 // "-f, --format NAME", "--phase add|remove|zero": how an option is written.
 std::string usageOf(const OptionDef& def);

@@ -20,8 +20,9 @@ namespace detail {
 
 // What the arguments say, before the cross-checks and the format's preset.
 struct Reading {
-    explicit Reading(Options& options) : o(options) {}
+    Reading(Options& options, ExpandInput expandInput) : o(options), expand(expandInput) {}
     Options& o;
+    ExpandInput expand; // null: inputs as they stand
     std::string_view format = kFormatNames[0];
     // The items chosen, in the order given: a later choice of a group wins.
     std::vector<std::pair<const OptionGroup*, int>> picked;
@@ -205,7 +206,12 @@ void readArguments(const std::vector<std::string_view>& args, Reading& r) {
     for (std::size_t i = 0; i < args.size() && r.error.empty() && !r.stop; ++i) {
         const std::string_view arg = args[i];
         if (endOfOptions || arg.size() < 2 || arg[0] != '-') {
-            r.o.inputs.emplace_back(arg);
+            if (!r.expand) {
+                r.o.inputs.emplace_back(arg);
+                continue;
+            }
+            for (std::string& file : r.expand(arg, r.error))
+                r.o.inputs.push_back(std::move(file));
             continue;
         }
         if (arg == "--") {
@@ -288,9 +294,9 @@ std::span<const OptionDef> detail::optionTable() {
     return kOptions;
 }
 
-ParseResult detail::parseWords(const std::vector<std::string_view>& args) {
+ParseResult detail::parseWords(const std::vector<std::string_view>& args, ExpandInput expand) {
     ParseResult result;
-    Reading r(result.options);
+    Reading r(result.options, expand);
     readArguments(args, r);
     if (r.stop || !r.error.empty()) {
         result.error = std::move(r.error);

@@ -42,8 +42,8 @@ std::string plotPathFor(const Options& options, std::string_view input) {
     return pathInDir(*options.outputDir, input, plot.substr(plot.size() - 4));
 }
 
-ParseResult parseArgs(const std::vector<std::string_view>& args) {
-    ParseResult result = detail::parseWords(args);
+ParseResult parseArgs(const std::vector<std::string_view>& args, ExpandInput expand) {
+    ParseResult result = detail::parseWords(args, expand);
     if (result.ok() && result.options.mode != Mode::Help && result.options.mode != Mode::Version)
         result.error = sameDestination(result.options);
     return result;

@@ -44,8 +44,8 @@ OptionRules optionRules(const ConversionOptions& options) {
         rules.formatLocks = preset->fixed;
     }
     rules.micInfoEnabled = !rules.formatLocks;
-    entry(rules, &kDelimiterGroup).enabled = !rules.formatLocks;
-    entry(rules, &kDecimalGroup).enabled = !rules.formatLocks;
+    for (const OptionGroup* locked : kLockedGroups)
+        entry(rules, locked).enabled = !rules.formatLocks;
     rules.prefixEnabled = options.micInfo && !rules.formatLocks;
     entry(rules, &kPrefixGroup).enabled = rules.prefixEnabled;
 

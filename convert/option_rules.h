@@ -27,6 +27,11 @@ inline constexpr std::array<OptionExclusion, 1> kOptionExclusions = {{
      static_cast<int>(Protector::Gx30)},
 }};
 
+// The groups a layout with a fixed preset locks at the preset's items
+// (MICinfo, which it also locks, is no group).
+inline constexpr std::array<const OptionGroup*, 2> kLockedGroups = {&kDelimiterGroup,
+                                                                    &kDecimalGroup};
+
 // The item of `group` (one of kOptionGroups) that `options` selects.
 int selectedItem(const ConversionOptions& options, const OptionGroup& group);
 

@@ -1,7 +1,10 @@
 #include "convert/result_check.h"
 
 #include "convert/converter.h"
+#include "convert/formats.h"
+#include "convert/option_rules.h"
 #include "convert/readers.h"
+#include "convert/vocabulary.h"
 
 namespace vxcf {
 namespace {
@@ -31,6 +34,30 @@ void checkRows(const OutputNotes& n, ResultCheck& out) {
                                       : quoted(n.plainText) + " is no plain decimal") +
                  "; it is copied as it stands, and friture and Open Sound Meter drop such "
                  "rows: write it like 20.00 in the XCF file"});
+}
+
+// A locked item of a fixed layout changed (only the command line can):
+// what its readers were found to take is the layout as its preset writes it.
+void checkPreset(const ConversionOptions& o, const FormatPreset& format, ResultCheck& out) {
+    if (!format.fixed) return;
+    const ConversionOptions preset = optionsForFormat(format.name);
+    std::string changed;
+    for (const OptionGroup* group : kLockedGroups) {
+        const int item = group->get(o);
+        if (item == group->get(preset)) continue;
+        changed += (changed.empty() ? "--" : " and --") + std::string(group->option) + " " +
+                   std::string(group->items[static_cast<std::size_t>(item)].word);
+    }
+    if (changed.empty()) return;
+    std::string readers;
+    for (std::string_view reader : out.readers)
+        readers += (readers.empty() ? "" : ", ") + std::string(reader);
+    out.warnings.push_back({WarningKind::PresetOverride, 0,
+                            std::string(format.name) +
+                                " fixes the delimiter and the decimal separator, changed by " +
+                                changed + ": the programs that read " + std::string(format.name) +
+                                " (" + (readers.empty() ? std::string("none known") : readers) +
+                                ") were tried with the layout as fixed: leave out the change"});
 }
 
 void checkHeader(const ConversionOptions& o, const OutputNotes& n, ResultCheck& out) {
@@ -75,10 +102,13 @@ ResultCheck checkResult(const ConversionOptions& options, const Conversion& conv
             {WarningKind::DecimalComma, 0,
              "decimal commas in the data rows: most reading programs misread them (zeros, whole "
              "dB or a refused file): pick the decimal point (DOT)"});
+    const FormatPreset* format = presetFor(options.dataform);
+    if (format) {
+        out.readers = readersOf(format->readers);
+        checkPreset(options, *format, out);
+    }
     checkRows(conversion.notes, out);
     checkHeader(options, conversion.notes, out);
-    if (const FormatPreset* format = presetFor(options.dataform))
-        out.readers = readersOf(format->readers);
     return out;
 }
 

@@ -15,6 +15,7 @@ struct ConversionOptions;
 
 enum class WarningKind {
     DecimalComma,   // the data rows carry decimal commas
+    PresetOverride, // a layout with a fixed preset written with other items than the preset's
     FrequencyOrder, // a frequency not above the one before it
     NotPlainNumber, // a number text copied from the XCF file that is not a plain decimal
     MicInfoSpace,   // the MICinfo line starts with a space

@@ -122,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         checkOutput(lines, o, c);
         // The check of a finished result reads what the conversion read: it raises nothing.
-        if (converted && vxcf::checkResult(o, c).warnings.size() > 5)
+        if (converted && vxcf::checkResult(o, c).warnings.size() >
+                             static_cast<std::size_t>(vxcf::WarningKind::NonAscii) + 1)
             broken("more warnings than kinds", "");
         if ((a & 4) && c.rowValues.size() != c.rows)
             broken("recorded rows differ from rows written");

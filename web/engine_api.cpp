@@ -288,7 +288,11 @@ EMSCRIPTEN_KEEPALIVE const char* vx_load(char* bytes, std::size_t size, std::siz
         const ChecksumCheck check = checkFile(state.source, index);
         j.key("computed").str(check.computed).key("stored").str(check.head.CHECK);
         j.key("valid").boolean(check.valid());
-        if (!check.valid()) j.key("mismatch").str(checksumMismatchMessage(check.computed));
+        if (!check.valid())
+            j.key("mismatch")
+                .str(checksumMismatchMessage(check.computed))
+                .key("advice")
+                .str(checksumMismatchAdvice(check.head.CHECK));
     });
 }
 

@@ -129,4 +129,14 @@ std::string checksumMismatchMessage(std::string_view computedHex) {
     return message;
 }
 
+std::string checksumMismatchAdvice(std::string_view storedHex) {
+    std::string stored(storedHex);
+    // The value is the file's own text: nothing in it may steer a terminal.
+    for (char& c : stored)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return "the file carries the checksum \"" + stored +
+           "\"; it will not be converted: ask the maker for the file again, and never edit it "
+           "by hand";
+}
+
 } // namespace vxcf

@@ -35,6 +35,11 @@ std::string computeChecksum(const TextLines& lines, std::size_t frdPos, std::str
 // are separated by carriage returns only).
 std::string checksumMismatchMessage(std::string_view computedHex);
 
+// What follows that message where the program goes on (the command line,
+// the web page): the checksum the file carries (`storedHex`, shown with
+// control characters replaced) and what the user can do about it.
+std::string checksumMismatchAdvice(std::string_view storedHex);
+
 // Everything loading learns of a file.
 struct ChecksumCheck {
     HeadValues head;

@@ -139,7 +139,10 @@ TEST_F(Cli, ChecksumMismatchIsStatus3AndWritesNothing) {
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(
         r.err,
-        in + ": CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE (computed checksum 493DD)\n");
+        in + ": CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE (computed checksum 493DD)\n" +
+            in +
+            ": the file carries the checksum \"493DE\"; it will not be converted: ask the maker "
+            "for the file again, and never edit it by hand\n");
     EXPECT_EQ(readFile(dest), "keep me\n");
     EXPECT_EQ(listDir(work()), std::set<std::string>{"dest.txt"});
 }
@@ -205,6 +208,21 @@ TEST_F(Cli, OutputDirNamesAndHighestStatus) {
     EXPECT_NE(r.err.find(fixture("bad_row.xcf") + ":33: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(fixture("bad_checksum.xcf") + ": CHECKSUM ERROR"), std::string::npos)
         << r.err;
+}
+
+// A missing folder (or a file in its place) stops the run before any input
+// is read, with one message rather than one per input.
+TEST_F(Cli, OutputDirThatIsNoFolderStopsFirst) {
+    const fs::path missing = work() / "missing";
+    const fs::path file = work() / "file";
+    writeFile(file, "x");
+    for (const auto& [dir, says] : {std::pair{missing, "\" does not exist: create it first\n"},
+                                    {file, "\" is no folder\n"}}) {
+        const Result r = run({"-O", dir.string(), fixture("valid.xcf"), fixture("bad_row.xcf")});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "vorlantxcf-cli: the output folder \"" + dir.string() + says);
+    }
+    EXPECT_EQ(listDir(work()), std::set<std::string>{"file"});
 }
 
 TEST_F(Cli, SeveralInputsToStandardOutputSkipTheFailedOne) {
@@ -294,10 +312,7 @@ TEST_F(Cli, UnwritableDestinationWritesNothing) {
         {{"-o", (work() / "no" / "out.txt").string()},
          work() / "no" / "out.txt",
          "No such file or directory"},
-        {{"-O", (work() / "no").string()},
-         work() / "no" / "valid.txt",
-         "No such file or directory"},
-    };
+    }; // a missing -O folder: OutputDirThatIsNoFolderStopsFirst
     // sysfs takes no new file whatever the caller's rights.
     if (fs::is_directory("/sys/kernel"))
         cases.push_back(
@@ -412,6 +427,20 @@ TEST_F(Cli, WarnsQuietsAndFailsOnStrict) {
         {{"--strict", "-q", "--decimal", "comma", valid},
          1,
          {valid + ": error: decimal commas"},
+         false},
+        {{"-f", "Arta", "--delimiter", "semicolon", valid},
+         0,
+         {valid + ": warning: Arta fixes the delimiter and the decimal separator, changed by "
+                  "--delimiter semicolon: the programs that read Arta (friture, HiFiScan, REW)"},
+         true},
+        {{"-q", "-f", "Arta", "--delimiter", "semicolon", valid}, 0, {}, true},
+        {{"--strict", "-f", "arta", "--delimiter", "doublespace", "--decimal", "dot", valid},
+         0,
+         {},
+         true},
+        {{"--strict", "-f", "Arta", "--delimiter", "semicolon", valid},
+         1,
+         {valid + ": error: Arta fixes"},
          false},
         {{"--micinfo", "--prefix", "none", valid},
          0,

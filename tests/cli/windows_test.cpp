@@ -218,4 +218,51 @@ TEST_F(WindowsCli, PlotNeedsTheDesktopBuild) {
     EXPECT_EQ(listDir(work()), std::set<fs::path>{"out.txt"});
 }
 
+// The shell leaves wildcards to the program: * and ? in the file-name part
+// name the matching files (not folders), in name order regardless of case;
+// a pattern that matches nothing stops the run naming it.
+TEST_F(WindowsCli, InputWildcardsExpandAsWindowsProgramsDo) {
+    const fs::path in = work() / "in", out = work() / "out";
+    fs::create_directories(in / "folder.xcf");
+    fs::create_directory(out);
+    for (const fs::path& name :
+         {fs::path("mic2.xcf"), fs::path("Mic1.xcf"), fs::path("mic10.xcf"), fs::path("b.XCF"),
+          fs::path(L"mic\u00e4.xcf"), fs::path("notes.txt")})
+        fs::copy_file(kFixtures / "valid.xcf", in / name);
+
+    Result r = run({"-f", "Arta", "-O", out, in / "*.xcf"});
+    EXPECT_EQ(r.status, 0u) << r.err;
+    const std::set<fs::path> written = {"b.txt", "Mic1.txt", "mic10.txt", "mic2.txt",
+                                        fs::path(L"mic\u00e4.txt")};
+    EXPECT_EQ(listDir(out), written);
+    for (const fs::path& name : written)
+        EXPECT_EQ(readFile(out / name), kValidArta) << name;
+
+    r = run({"--info", in / "mic?.xcf"});
+    EXPECT_EQ(r.status, 0u) << r.err;
+    std::size_t at = 0;
+    for (const fs::path& name :
+         {fs::path("Mic1.xcf"), fs::path("mic2.xcf"), fs::path(L"mic\u00e4.xcf")}) {
+        const std::size_t next = r.out.find(utf8(in / name) + "\n", at);
+        ASSERT_NE(next, std::string::npos) << name << " after " << at << "\n" << r.out;
+        at = next + 1;
+    }
+    EXPECT_EQ(r.out.find(utf8(in / "mic10.xcf")), std::string::npos);
+
+    const fs::path none = in / "*.none";
+    r = run({"-f", "Arta", "-O", out, in / "b.XCF", none});
+    EXPECT_EQ(r.status, 2u);
+    EXPECT_EQ(r.err, "vorlantxcf-cli: no file matches \"" + utf8(none) +
+                         "\"\nTry 'vorlantxcf-cli --help'.\n");
+}
+
+// A missing -O folder is one message before any input is read.
+TEST_F(WindowsCli, MissingOutputFolderStopsFirst) {
+    const fs::path missing = work() / "missing";
+    const Result r = run({"-O", missing, kFixtures / "valid.xcf", kFixtures / "Mic_B.XCF"});
+    EXPECT_EQ(r.status, 1u);
+    EXPECT_EQ(r.err, "vorlantxcf-cli: the output folder \"" + utf8(missing) +
+                         "\" does not exist: create it first\n");
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "convert/formats.h"
 #include "convert/readers.h"
 #include "convert/result_check.h"
+#include "convert/vocabulary.h"
 #include "xcf/text_lines.h"
 #include "xcf_builder.h"
 
@@ -73,6 +74,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {WarningKind::DecimalComma},
                   0,
                   "DOT"},
+        // Only the command line can change what a fixed layout locks.
+        CheckCase{"PresetOverride",
+                  kGoodRows,
+                  [](auto& o, auto&) {
+                      o = optionsForFormat("Arta");
+                      o.delimiter = FieldDelimiter::Semicolon;
+                  },
+                  {WarningKind::PresetOverride},
+                  0,
+                  "changed by --delimiter semicolon: the programs that read Arta (friture, "
+                  "HiFiScan, REW)"},
+        CheckCase{"PresetOverrideWithComma",
+                  kGoodRows,
+                  [](auto& o, auto&) {
+                      o = optionsForFormat("RT-capture");
+                      o.decimal = DecimalSeparator::Comma;
+                      o.delimiter = FieldDelimiter::Space;
+                  },
+                  {WarningKind::DecimalComma, WarningKind::PresetOverride},
+                  0,
+                  "comma"},
+        CheckCase{
+            "PresetKept", kGoodRows, [](auto& o, auto&) { o = optionsForFormat("Arta"); }, {}},
+        CheckCase{"FreeLayoutNoOverride",
+                  kGoodRows,
+                  [](auto& o, auto&) { o.delimiter = FieldDelimiter::Semicolon; },
+                  {}},
         CheckCase{"RepeatedFrequency",
                   {"20;1", "100;1", "100.0;2", "50;3"},
                   kDefaults,
@@ -156,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NonAsciiSensitivity",
                   kGoodRows,
                   [](auto& o, auto& b) {
-                      o.dataform = "Arta";
+                      o = optionsForFormat("Arta");
                       b.sensitivity = "12\xc2\xb7"
                                       "45";
                   },
@@ -184,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NonAsciiNameNotWritten",
                   kGoodRows,
                   [](auto& o, auto& b) {
-                      o.dataform = "Smaart";
+                      o = optionsForFormat("Smaart");
                       b.micName = "Mikrof\xc3\xb3n";
                   },
                   {}},

@@ -178,6 +178,11 @@ TEST(Checksum, MismatchMessage) {
     EXPECT_EQ(
         checksumMismatchMessage("49467"),
         "CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE\r49467\r  *** PROGRAM TERMINATION ***");
+    // The stored value is the file's text: a terminal escape in it is shown harmless.
+    const std::string advice = checksumMismatchAdvice("4\x1b[2J\r\n7");
+    EXPECT_EQ(
+        advice.rfind("the file carries the checksum \"4?[2J??7\"; it will not be converted", 0), 0u)
+        << advice;
 }
 
 TEST(Identification, TwentyFiveValuesAsTheyStand) {

@@ -39,8 +39,10 @@ export async function load(file) {
     showError(info.error);
     setReady(false);
   } else if (!info.valid) {
-    // The window's mismatch message; this file is not offered for conversion.
-    showError({message: info.mismatch, line: 0});
+    // The window's mismatch message, then (the page goes on, unlike the
+    // window) that this file is not offered for conversion and what to do.
+    const advice = info.advice.charAt(0).toUpperCase() + info.advice.slice(1) + '.';
+    showError({message: info.mismatch, line: 0, note: advice});
     setReady(false);
   } else {
     setText('Label65', 'VALID');

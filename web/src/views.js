@@ -14,8 +14,9 @@ export function showError(error) {
   });
   box.hidden = false;
   const line = $('errorLine');
-  line.textContent = error.line ? 'Line ' + error.line + ' of the file.' : '';
-  line.hidden = !error.line;
+  // Under the message: the line at fault, or a note on what to do.
+  line.textContent = error.line ? 'Line ' + error.line + ' of the file.' : (error.note || '');
+  line.hidden = !line.textContent;
 }
 
 export function clearError() {

@@ -13,13 +13,14 @@ const session = h.sharedPage();
 
 const shown = () => h.shownState(session().page);
 
-test('a checksum mismatch shows the window\'s message and offers no conversion', async () => {
+test('a checksum mismatch shows the window\'s message, that the file will not be converted, and offers no conversion', async () => {
   const mismatch = h.checksumMismatch();
   await h.loadFile(session().page, h.fixture('samples', 'example.xcf'));
   assert.equal((await shown()).convertEnabled, true);
   await h.loadFile(session().page, mismatch.file);
   const v = await shown();
   assert.equal(v.error, mismatch.message);
+  assert.equal(v.errorLine, mismatch.advice);
   assert.deepEqual([v.status, v.convertEnabled, v.formatEnabled, v.download], ['unchecked', false, false, false]);
   assert.ok(v.source.startsWith('[HEAD];;\n'), 'the source view shows the file');
   assert.equal((await h.convert(session().page)).offered, false);

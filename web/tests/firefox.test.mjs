@@ -50,6 +50,7 @@ test('a checksum mismatch dropped on the page shows the message and offers no co
   await h.dropFile(page(), 'mismatch.xcf', mismatch.bytes);
   const v = await h.shownState(page());
   assert.equal(v.error, mismatch.message);
+  assert.equal(v.errorLine, mismatch.advice);
   assert.deepEqual([v.status, v.errorShown, v.convertEnabled, v.formatEnabled, v.download], ['unchecked', true, false, false, false]);
   assert.equal(await page().$eval('#laSource', (e) => e.textContent), 'mismatch.xcf');
   assert.equal((await h.convert(page())).offered, false);

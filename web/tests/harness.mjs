@@ -94,7 +94,8 @@ export function writeTemp(name, bytes) {
 }
 
 // The example file with its first magnitude 0.01 lower, so the checksum's
-// total drops by one: its path, its bytes and the page's message for it.
+// total drops by one: its path, its bytes, the page's message for it and
+// the advice shown under it.
 export function checksumMismatch() {
   const example = fs.readFileSync(fixture('samples', 'example.xcf'), 'latin1');
   const lines = example.split('\r\n');
@@ -102,9 +103,12 @@ export function checksumMismatch() {
   const fields = row.split(';');
   fields[1] = (Number(fields[1]) - 0.01).toFixed(2);
   const bytes = Buffer.from(example.replace(row, fields.join(';')), 'latin1');
-  const computed = (parseInt(example.match(/^Checksum;([0-9A-F]+);/m)[1], 16) - 1).toString(16).toUpperCase();
+  const stored = example.match(/^Checksum;([0-9A-F]+);/m)[1];
+  const computed = (parseInt(stored, 16) - 1).toString(16).toUpperCase();
   return {file: writeTemp('mismatch.xcf', bytes), bytes,
-          message: `CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE\r${computed}\r  *** PROGRAM TERMINATION ***`};
+          message: `CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE\r${computed}\r  *** PROGRAM TERMINATION ***`,
+          advice: `The file carries the checksum "${stored}"; it will not be converted: ` +
+                  'ask the maker for the file again, and never edit it by hand.'};
 }
 
 const finished = (page) => page.evaluate(() => window.vorlantxcf.finished);
