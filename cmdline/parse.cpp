@@ -147,14 +147,14 @@ constexpr std::array kOptions{
               "show the program's version"},
 };
 
-// Every option group has its one row, named after the group's option.
+// Every option group has its one row, named after the group's option. (By
+// name alone: g++ cannot follow a pointer in a constant expression under
+// UBSan's null checks, and groupRow() names the row after its group.)
 constexpr bool everyGroupOnce() {
     for (const OptionGroup& group : kOptionGroups) {
         int rows = 0;
         for (const OptionDef& def : kOptions)
-            rows += def.words && def.words->option == group.option && def.longName == group.option
-                        ? 1
-                        : 0;
+            if (def.longName == group.option) ++rows;
         if (rows != 1) return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "corrections/model_table.h"
 #include "corrections/power.h"
@@ -40,7 +41,8 @@ double polynomial(Coefficients c, double f) {
 }
 
 const MmfCurve* curveOf(PhantomLoad item) {
-    return kMmfCurves[static_cast<std::size_t>(item)].curve;
+    const std::optional<MmfCurve>& curve = kMmfCurves[static_cast<std::size_t>(item)].curve;
+    return curve ? &*curve : nullptr;
 }
 Coefficients fieldPolynomial(FieldType item) {
     return kFieldPolynomials[static_cast<std::size_t>(item)].polynomial;

@@ -6,6 +6,7 @@
 // without its model. correctMagnitude reads these rows and nothing else.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "corrections/choices.h"
@@ -29,9 +30,11 @@ struct ProtectorModel {
     Protector item;
     Coefficients polynomial;
 };
+// The curve is held by value: a pointer's test against null is not a
+// constant expression under UBSan's null checks in g++.
 struct PhantomModel {
     PhantomLoad item;
-    const MmfCurve* curve; // nullptr: no correction
+    std::optional<MmfCurve> curve; // none: no correction
 };
 
 namespace detail {
@@ -59,13 +62,13 @@ inline constexpr auto kProtectorPolynomials = std::to_array<ProtectorModel>({
 });
 
 inline constexpr auto kMmfCurves = std::to_array<PhantomModel>({
-    {PhantomLoad::P48_6k8_OpenCircuit, &detail::kP48oc},
-    {PhantomLoad::P48_6k8_Rin2k4, &detail::kP482k4},
-    {PhantomLoad::P48_6k8_Rin1k, nullptr}, // the calibration condition itself
-    {PhantomLoad::P48_6k8_Rin680R, &detail::kP48680R},
-    {PhantomLoad::P48_6k8_Rin330R, &detail::kP48330R},
-    {PhantomLoad::P24_1k2_OpenCircuit, &detail::kP24oc},
-    {PhantomLoad::P12_k68_OpenCircuit, &detail::kP12oc},
+    {PhantomLoad::P48_6k8_OpenCircuit, detail::kP48oc},
+    {PhantomLoad::P48_6k8_Rin2k4, detail::kP482k4},
+    {PhantomLoad::P48_6k8_Rin1k, std::nullopt}, // the calibration condition itself
+    {PhantomLoad::P48_6k8_Rin680R, detail::kP48680R},
+    {PhantomLoad::P48_6k8_Rin330R, detail::kP48330R},
+    {PhantomLoad::P24_1k2_OpenCircuit, detail::kP24oc},
+    {PhantomLoad::P12_k68_OpenCircuit, detail::kP12oc},
 });
 
 namespace detail {
@@ -103,7 +106,7 @@ inline constexpr auto kMmfExponents = [] {
     constexpr std::size_t count = [] {
         std::size_t n = 0;
         for (const PhantomModel& row : kMmfCurves)
-            n += row.curve ? 1 : 0;
+            if (row.curve) ++n;
         return n;
     }();
     std::array<double, count> exponents{};
