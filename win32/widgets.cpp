@@ -371,18 +371,18 @@ HBRUSH Widgets::colours(HWND control, HDC dc) const {
 // otherwise; the window's is the base font.
 HFONT Widgets::font(std::size_t index, UINT dpi) {
     const std::vector<ControlDesign>& design = windowDesign();
-    FontSpec spec = design[index].font;
+    FontSpec wanted = design[index].font;
     std::string parent = design[index].parent;
-    while (spec.inherited() && !parent.empty()) {
+    while (wanted.inherited() && !parent.empty()) {
         const ControlDesign& p = design[controlIndex(parent)];
-        spec = p.font;
+        wanted = p.font;
         parent = p.parent;
     }
-    const std::wstring family = widen(spec.family.empty() ? kBaseFontFamily : spec.family);
-    const int pixels = scaled(spec.pixels ? spec.pixels : kBaseFontPixels, dpi);
-    const auto key = std::make_tuple(family, pixels, spec.bold, spec.italic);
+    const std::wstring family = widen(wanted.family.empty() ? kBaseFontFamily : wanted.family);
+    const int pixels = scaled(wanted.pixels ? wanted.pixels : kBaseFontPixels, dpi);
+    const auto key = std::make_tuple(family, pixels, wanted.bold, wanted.italic);
     HFONT& f = fonts_[key];
-    if (!f) f = detail::createFont(family, pixels, spec.bold, spec.italic);
+    if (!f) f = detail::createFont(family, pixels, wanted.bold, wanted.italic);
     return f;
 }
 
