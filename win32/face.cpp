@@ -152,7 +152,11 @@ void Face::drop(HDROP files) {
 void Face::layout(UINT dpi) {
     dpi_ = dpi;
     widgets_.layout(dpi);
-    shown_.assign(widgets_.size(), detail::kNever);
+    // Shown anew at the new size, all but the text views, which keep what
+    // the user typed into them: their font reaches them with the layout.
+    shown_.resize(widgets_.size(), detail::kNever);
+    for (std::size_t i = 0; i < widgets_.size(); ++i)
+        if (windowDesign()[i].kind != ControlKind::TextView) shown_[i] = detail::kNever;
     if (behaviour_) stateChanged();
 }
 
@@ -273,6 +277,9 @@ void Face::show(std::size_t index) {
         detail::setText(w.hwnd, text);
         break;
     case ControlKind::TextView:
+        // What the user types into meDest stays in the view and is not handed
+        // to the behaviour: CONVERT + SAVE writes the conversion and fills the
+        // view with it anew, as the Qt window does.
         setTextViewText(w.hwnd, s.text);
         break;
     case ControlKind::Warnings:

@@ -1,9 +1,13 @@
 #include "win32/text_view.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "win32/line_buffer.h"
 #include "win32/wide.h"
 #include "win32/window_class.h"
 
@@ -13,26 +17,59 @@ namespace {
 
 constexpr int kMargin = 3; // pixels between the frame and the text
 
+// What a scroll bar shows: its range 0 to max, the page and the position.
+struct ScrollBar {
+    int max = -1, page = -1, pos = -1;
+    bool operator==(const ScrollBar&) const = default;
+};
+
 struct TextView {
-    std::string text;
-    std::vector<std::size_t> starts{0}; // where each line begins in `text`
-    std::size_t longest = 0;            // characters of the longest line (bytes: a bound)
+    LineBuffer text;
     HFONT font = nullptr;
     int lineHeight = 16;
     int charWidth = 7;
-    int firstLine = 0; // the line at the top
-    int left = 0;      // pixels scrolled to the right
-
-    std::string_view line(std::size_t i) const {
-        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] - 1 : text.size();
-        std::string_view l(text.data() + starts[i], end - starts[i]);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        return l;
-    }
+    int firstLine = 0;    // the line at the top
+    int left = 0;         // pixels scrolled to the right
+    int caretX = 0;       // pixels from the start of the caret's line to the caret
+    int wantedX = -1;     // where Up, Down and the page keys keep the caret; -1: at caretX
+    bool caret = false;   // the system caret is this view's
+    wchar_t highHalf = 0; // the first half of a character typed as a surrogate pair
+    ScrollBar vertical, horizontal; // as last set
 };
 
 TextView& viewOf(HWND hwnd) {
     return *reinterpret_cast<TextView*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+bool readOnly(HWND hwnd) {
+    return (::GetWindowLongW(hwnd, GWL_STYLE) & ES_READONLY) != 0;
+}
+
+HGDIOBJ fontOf(const TextView& v) {
+    return v.font ? v.font : ::GetStockObject(DEFAULT_GUI_FONT);
+}
+
+// The view's device context with its font selected, for measuring.
+class FontDc {
+  public:
+    FontDc(HWND hwnd, const TextView& v)
+        : hwnd_(hwnd), dc_(::GetDC(hwnd)), old_(::SelectObject(dc_, fontOf(v))) {}
+    ~FontDc() {
+        ::SelectObject(dc_, old_);
+        ::ReleaseDC(hwnd_, dc_);
+    }
+    FontDc(const FontDc&) = delete;
+    FontDc& operator=(const FontDc&) = delete;
+    HDC get() const { return dc_; }
+
+  private:
+    HWND hwnd_;
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+int lineCount(const TextView& v) {
+    return static_cast<int>(v.text.lineCount());
 }
 
 int visibleLines(HWND hwnd, const TextView& v) {
@@ -41,35 +78,66 @@ int visibleLines(HWND hwnd, const TextView& v) {
     return std::max(1, static_cast<int>(area.bottom - area.top - kMargin) / v.lineHeight);
 }
 
+// A bound of the widest line (its units at the font's average width), and
+// always wide enough to scroll to the caret.
 int textWidth(const TextView& v) {
-    return static_cast<int>(v.longest) * v.charWidth + 2 * kMargin;
+    return std::max(static_cast<int>(v.text.longest()) * v.charWidth, v.caretX + v.charWidth) +
+           2 * kMargin;
+}
+
+// A scroll bar set only when it changes: setting one redraws it, which
+// costs more than the edit that asks for it.
+void setScrollBar(HWND hwnd, int bar, ScrollBar& shown, ScrollBar wanted) {
+    if (shown == wanted) return;
+    shown = wanted;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
+    info.nMax = wanted.max;
+    info.nPage = static_cast<UINT>(wanted.page);
+    info.nPos = wanted.pos;
+    ::SetScrollInfo(hwnd, bar, &info, TRUE);
 }
 
 void updateScrollBars(HWND hwnd, TextView& v) {
     RECT area;
     ::GetClientRect(hwnd, &area);
     const int page = visibleLines(hwnd, v);
-    const int lines = static_cast<int>(v.starts.size());
+    const int lines = lineCount(v);
     v.firstLine = std::clamp(v.firstLine, 0, std::max(0, lines - page));
     v.left = std::clamp(v.left, 0, std::max(0, textWidth(v) - static_cast<int>(area.right)));
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
-    info.nMax = std::max(0, lines - 1);
-    info.nPage = static_cast<UINT>(page);
-    info.nPos = v.firstLine;
-    ::SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
-    info.nMax = textWidth(v);
-    info.nPage = static_cast<UINT>(area.right);
-    info.nPos = v.left;
-    ::SetScrollInfo(hwnd, SB_HORZ, &info, TRUE);
+    setScrollBar(hwnd, SB_VERT, v.vertical, {std::max(0, lines - 1), page, v.firstLine});
+    setScrollBar(hwnd, SB_HORZ, v.horizontal, {textWidth(v), static_cast<int>(area.right), v.left});
+}
+
+void placeSystemCaret(const TextView& v) {
+    if (!v.caret) return;
+    ::SetCaretPos(kMargin - v.left + v.caretX,
+                  kMargin + (static_cast<int>(v.text.row()) - v.firstLine) * v.lineHeight);
+}
+
+// Shows the system caret in an editable view that has the focus.
+void caretOn(HWND hwnd, TextView& v) {
+    if (readOnly(hwnd) || ::GetFocus() != hwnd) return;
+    DWORD width = 1;
+    ::SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
+    v.caret = ::CreateCaret(hwnd, nullptr, static_cast<int>(width), v.lineHeight) != FALSE;
+    placeSystemCaret(v);
+    ::ShowCaret(hwnd);
+}
+
+void caretOff(TextView& v) {
+    if (v.caret) ::DestroyCaret();
+    v.caret = false;
 }
 
 void scrollTo(HWND hwnd, TextView& v, int firstLine, int left) {
+    const std::pair before{v.firstLine, v.left};
     v.firstLine = firstLine;
     v.left = left;
     updateScrollBars(hwnd, v);
-    ::InvalidateRect(hwnd, nullptr, TRUE);
+    if (std::pair{v.firstLine, v.left} != before) ::InvalidateRect(hwnd, nullptr, TRUE);
+    placeSystemCaret(v);
 }
 
 // The position a scroll bar request asks for.
@@ -99,15 +167,93 @@ int scrollRequest(HWND hwnd, int bar, WORD request, int line, int page) {
     }
 }
 
-void measure(HWND hwnd, TextView& v) {
-    HDC dc = ::GetDC(hwnd);
-    HGDIOBJ old = ::SelectObject(dc, v.font ? v.font : ::GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRICW metrics{};
-    ::GetTextMetricsW(dc, &metrics);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(hwnd, dc);
-    v.lineHeight = std::max(1, static_cast<int>(metrics.tmHeight));
-    v.charWidth = std::max(1, static_cast<int>(metrics.tmAveCharWidth));
+int textExtent(HWND hwnd, const TextView& v, std::wstring_view text) {
+    if (text.empty()) return 0;
+    FontDc dc(hwnd, v);
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc.get(), text.data(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+}
+
+// The caret's column nearest to `x` pixels from the start of line `row`:
+// measured in the view's font, so any character and any font hits right.
+std::size_t columnAt(HWND hwnd, const TextView& v, std::size_t row, int x) {
+    const std::wstring& line = v.text.line(row);
+    if (line.empty() || x <= 0) return 0;
+    std::vector<int> ends(line.size()); // pixels to the end of each unit
+    SIZE size{};
+    {
+        FontDc dc(hwnd, v);
+        ::GetTextExtentExPointW(dc.get(), line.c_str(), static_cast<int>(line.size()), 0, nullptr,
+                                ends.data(), &size);
+    }
+    std::size_t column = 0;
+    int columnX = 0;
+    for (std::size_t next = 1; next <= line.size(); ++next) {
+        if (next < line.size() && isLowSurrogate(line[next]) && isHighSurrogate(line[next - 1]))
+            continue; // inside a character
+        const int nextX = ends[next - 1];
+        if (x < (columnX + nextX) / 2) return column;
+        column = next;
+        columnX = nextX;
+    }
+    return column;
+}
+
+// After the caret moved or the text changed: the caret measured, the view
+// scrolled to show it, the system caret placed.
+void caretMoved(HWND hwnd, TextView& v, int wantedX = -1) {
+    const std::wstring& line = v.text.line(v.text.row());
+    v.caretX = textExtent(hwnd, v, std::wstring_view(line).substr(0, v.text.column()));
+    v.wantedX = wantedX;
+    const int row = static_cast<int>(v.text.row());
+    const int firstLine = std::clamp(v.firstLine, row - visibleLines(hwnd, v) + 1, row);
+    RECT area;
+    ::GetClientRect(hwnd, &area);
+    const int width = std::max(1, static_cast<int>(area.right) - 2 * kMargin);
+    int left = v.left;
+    if (v.caretX < left)
+        left = std::max(0, v.caretX - width / 3);
+    else if (v.caretX >= left + width)
+        left = v.caretX - width * 2 / 3;
+    scrollTo(hwnd, v, firstLine, left);
+}
+
+void edited(HWND hwnd, TextView& v) {
+    ::InvalidateRect(hwnd, nullptr, TRUE);
+    caretMoved(hwnd, v);
+}
+
+void insert(HWND hwnd, TextView& v, std::wstring_view text) {
+    v.text.insert(text);
+    edited(hwnd, v);
+}
+
+void setText(HWND hwnd, TextView& v, std::wstring_view text) {
+    v.text.assign(text);
+    v.highHalf = 0;
+    v.firstLine = 0;
+    v.left = 0;
+    ::InvalidateRect(hwnd, nullptr, TRUE);
+    caretMoved(hwnd, v);
+}
+
+// Up, Down and the page keys: `lines` on, at the same x; the page keys
+// scroll the view with the caret.
+void moveLines(HWND hwnd, TextView& v, int lines, bool scroll) {
+    const int wantedX = v.wantedX >= 0 ? v.wantedX : v.caretX;
+    const int row = std::clamp(static_cast<int>(v.text.row()) + lines, 0, lineCount(v) - 1);
+    const auto to = static_cast<std::size_t>(row);
+    v.text.moveTo(to, columnAt(hwnd, v, to, wantedX));
+    if (scroll) v.firstLine += lines;
+    caretMoved(hwnd, v, wantedX);
+}
+
+void clickAt(HWND hwnd, TextView& v, int x, int y) {
+    const int row = std::clamp(v.firstLine + (y - kMargin) / v.lineHeight, 0, lineCount(v) - 1);
+    const auto to = static_cast<std::size_t>(row);
+    v.text.moveTo(to, columnAt(hwnd, v, to, x - kMargin + v.left));
+    caretMoved(hwnd, v);
 }
 
 void paint(HWND hwnd, TextView& v) {
@@ -117,13 +263,12 @@ void paint(HWND hwnd, TextView& v) {
     ::GetClientRect(hwnd, &area);
     const bool enabled = ::IsWindowEnabled(hwnd);
     ::FillRect(dc, &area, ::GetSysColorBrush(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
-    HGDIOBJ old = ::SelectObject(dc, v.font ? v.font : ::GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ old = ::SelectObject(dc, fontOf(v));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-    const int last =
-        std::min(static_cast<int>(v.starts.size()), v.firstLine + visibleLines(hwnd, v) + 1);
+    const int last = std::min(lineCount(v), v.firstLine + visibleLines(hwnd, v) + 1);
     for (int i = v.firstLine; i < last; ++i) {
-        const std::wstring line = widen(v.line(static_cast<std::size_t>(i)));
+        const std::wstring& line = v.text.line(static_cast<std::size_t>(i));
         ::TextOutW(dc, kMargin - v.left, kMargin + (i - v.firstLine) * v.lineHeight, line.c_str(),
                    static_cast<int>(line.size()));
     }
@@ -131,12 +276,18 @@ void paint(HWND hwnd, TextView& v) {
     ::EndPaint(hwnd, &ps);
 }
 
-void copyAll(HWND hwnd, const TextView& v) {
-    std::wstring text;
-    for (std::size_t i = 0; i < v.starts.size(); ++i) {
-        text += widen(v.line(i));
-        if (i + 1 < v.starts.size()) text += L"\r\n";
+void measure(HWND hwnd, TextView& v) {
+    TEXTMETRICW metrics{};
+    {
+        FontDc dc(hwnd, v);
+        ::GetTextMetricsW(dc.get(), &metrics);
     }
+    v.lineHeight = std::max(1, static_cast<int>(metrics.tmHeight));
+    v.charWidth = std::max(1, static_cast<int>(metrics.tmAveCharWidth));
+}
+
+void copyAll(HWND hwnd, const TextView& v) {
+    const std::wstring text = v.text.joined(L"\r\n");
     if (!::OpenClipboard(hwnd)) return;
     ::EmptyClipboard();
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
@@ -148,7 +299,26 @@ void copyAll(HWND hwnd, const TextView& v) {
     ::CloseClipboard();
 }
 
-bool key(HWND hwnd, TextView& v, WPARAM key) {
+// The clipboard's text at the caret, read no further than its memory reaches.
+void paste(HWND hwnd, TextView& v) {
+    if (!::OpenClipboard(hwnd)) return;
+    std::wstring text;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT))
+        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            const std::size_t capacity = ::GlobalSize(data) / sizeof(wchar_t);
+            text.assign(chars, std::find(chars, chars + capacity, L'\0'));
+            ::GlobalUnlock(data);
+        }
+    ::CloseClipboard();
+    if (!text.empty()) insert(hwnd, v, text);
+}
+
+bool controlDown() {
+    return ::GetKeyState(VK_CONTROL) < 0;
+}
+
+// The keys of a read-only view scroll it.
+bool scrollKey(HWND hwnd, TextView& v, WPARAM key) {
     const int page = visibleLines(hwnd, v);
     switch (key) {
     case VK_UP:
@@ -167,7 +337,7 @@ bool key(HWND hwnd, TextView& v, WPARAM key) {
         scrollTo(hwnd, v, 0, 0);
         return true;
     case VK_END:
-        scrollTo(hwnd, v, static_cast<int>(v.starts.size()), v.left);
+        scrollTo(hwnd, v, lineCount(v), v.left);
         return true;
     case VK_LEFT:
         scrollTo(hwnd, v, v.firstLine, v.left - 4 * v.charWidth);
@@ -175,12 +345,81 @@ bool key(HWND hwnd, TextView& v, WPARAM key) {
     case VK_RIGHT:
         scrollTo(hwnd, v, v.firstLine, v.left + 4 * v.charWidth);
         return true;
-    case 'C':
-        if (::GetKeyState(VK_CONTROL) >= 0) return false;
-        copyAll(hwnd, v);
+    default:
+        return false;
+    }
+}
+
+// The keys of an editable view move its caret, delete and paste.
+bool editKey(HWND hwnd, TextView& v, WPARAM key) {
+    LineBuffer& t = v.text;
+    const int page = visibleLines(hwnd, v);
+    switch (key) {
+    case VK_UP:
+        moveLines(hwnd, v, -1, false);
+        return true;
+    case VK_DOWN:
+        moveLines(hwnd, v, 1, false);
+        return true;
+    case VK_PRIOR:
+        moveLines(hwnd, v, -page, true);
+        return true;
+    case VK_NEXT:
+        moveLines(hwnd, v, page, true);
+        return true;
+    case VK_LEFT:
+        t.left();
+        break;
+    case VK_RIGHT:
+        t.right();
+        break;
+    case VK_HOME:
+        t.moveTo(controlDown() ? 0 : t.row(), 0);
+        break;
+    case VK_END: {
+        const std::size_t row = controlDown() ? t.lineCount() - 1 : t.row();
+        t.moveTo(row, t.line(row).size());
+        break;
+    }
+    case VK_DELETE:
+        if (t.eraseAfter()) edited(hwnd, v);
+        return true;
+    case 'V':
+        if (!controlDown()) return false;
+        paste(hwnd, v);
+        return true;
+    case VK_INSERT:
+        if (::GetKeyState(VK_SHIFT) >= 0) return false;
+        paste(hwnd, v);
         return true;
     default:
         return false;
+    }
+    caretMoved(hwnd, v);
+    return true;
+}
+
+bool key(HWND hwnd, TextView& v, WPARAM key) {
+    if ((key == 'C' || key == VK_INSERT) && controlDown()) {
+        copyAll(hwnd, v);
+        return true;
+    }
+    return readOnly(hwnd) ? scrollKey(hwnd, v, key) : editKey(hwnd, v, key);
+}
+
+// A typed character; the system hands one beyond U+FFFF over in two halves.
+void typed(HWND hwnd, TextView& v, wchar_t c) {
+    const wchar_t high = std::exchange(v.highHalf, L'\0');
+    if (isHighSurrogate(c)) {
+        v.highHalf = c;
+    } else if (isLowSurrogate(c)) {
+        if (high) insert(hwnd, v, std::wstring{high, c});
+    } else if (c == L'\b') {
+        if (v.text.eraseBefore()) edited(hwnd, v);
+    } else if (c >= L' ' && c != 0x7F) {
+        // Return and Tab type nothing (the view keeps single lines and is
+        // out of Tab navigation), nor do Ctrl+letters.
+        insert(hwnd, v, std::wstring_view(&c, 1));
     }
 }
 
@@ -191,13 +430,19 @@ LRESULT CALLBACK textViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_SETFONT:
         v->font = reinterpret_cast<HFONT>(wParam);
         measure(hwnd, *v);
-        updateScrollBars(hwnd, *v);
+        if (readOnly(hwnd)) {
+            updateScrollBars(hwnd, *v);
+        } else {
+            caretMoved(hwnd, *v);
+            if (v->caret) caretOn(hwnd, *v); // as high as the new lines
+        }
         if (LOWORD(lParam)) ::InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(v->font);
     case WM_SIZE:
         updateScrollBars(hwnd, *v);
+        placeSystemCaret(*v);
         return 0;
     case WM_ENABLE:
         ::InvalidateRect(hwnd, nullptr, TRUE);
@@ -228,15 +473,52 @@ LRESULT CALLBACK textViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_LBUTTONDOWN:
         ::SetFocus(hwnd);
+        if (!readOnly(hwnd)) clickAt(hwnd, *v, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_SETFOCUS:
+        caretOn(hwnd, *v);
+        return 0;
+    case WM_KILLFOCUS:
+        caretOff(*v);
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_KEYDOWN:
         if (key(hwnd, *v, wParam)) return 0;
         break;
+    case WM_CHAR:
+        if (!readOnly(hwnd)) typed(hwnd, *v, static_cast<wchar_t>(wParam));
+        return 0;
     case WM_COPY:
         copyAll(hwnd, *v);
         return 0;
+    case WM_PASTE:
+        if (!readOnly(hwnd)) paste(hwnd, *v);
+        return 0;
+    case EM_SETREADONLY:
+        ::SetWindowLongW(hwnd, GWL_STYLE,
+                         wParam ? ::GetWindowLongW(hwnd, GWL_STYLE) | ES_READONLY
+                                : ::GetWindowLongW(hwnd, GWL_STYLE) & ~ES_READONLY);
+        if (wParam)
+            caretOff(*v);
+        else
+            caretOn(hwnd, *v);
+        return TRUE;
+    // The text for tools that read a window's text: the lines ended by CR LF, as an EDIT control's.
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(v->text.joinedLength(2));
+    case WM_GETTEXT: {
+        if (wParam == 0 || !lParam) return 0;
+        const std::wstring text = v->text.joined(L"\r\n");
+        const std::size_t length = std::min<std::size_t>(text.size(), wParam - 1);
+        auto* out = reinterpret_cast<wchar_t*>(lParam);
+        std::copy_n(text.c_str(), length, out);
+        out[length] = L'\0';
+        return static_cast<LRESULT>(length);
+    }
+    case WM_SETTEXT:
+        setText(hwnd, *v, lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
+        return TRUE;
     default:
         break;
     }
@@ -252,22 +534,7 @@ void registerTextViewClass() {
 }
 
 void setTextViewText(HWND view, std::string_view text) {
-    detail::TextView& v = detail::viewOf(view);
-    v.text.assign(text);
-    v.starts.assign(1, 0);
-    v.longest = 0;
-    std::size_t from = 0;
-    for (std::size_t nl = v.text.find('\n'); nl != std::string::npos;
-         nl = v.text.find('\n', from)) {
-        v.longest = std::max(v.longest, nl - from);
-        from = nl + 1;
-        v.starts.push_back(from);
-    }
-    v.longest = std::max(v.longest, v.text.size() - from);
-    v.firstLine = 0;
-    v.left = 0;
-    detail::updateScrollBars(view, v);
-    ::InvalidateRect(view, nullptr, TRUE);
+    detail::setText(view, detail::viewOf(view), widen(text));
 }
 
 } // namespace vorlant::win32

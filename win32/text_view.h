@@ -1,9 +1,16 @@
 #pragma once
 // A multi-line text view that stays quick at any length: it keeps the text
-// once and draws only the lines in sight (an EDIT control re-lays out the
-// whole text on every change, seconds at 65,536 lines). Read-only, no word
-// wrap, both scroll bars always shown, out of Tab navigation; the arrow and
-// page keys and the wheel scroll it, Ctrl+C copies the whole text.
+// as lines and draws only those in sight (an EDIT control re-lays out the
+// whole text on every change, seconds at 65,536 lines). No word wrap, both
+// scroll bars always shown, out of Tab navigation; Ctrl+C copies the whole
+// text, WM_GETTEXT gives it (lines ended by CR LF). Editable unless its
+// style holds ES_READONLY (EM_SETREADONLY changes it): a caret placed by a
+// click and moved by the arrow keys, Home/End and the page keys (with Ctrl
+// to the ends of the text); typing, Backspace and Delete (one character,
+// joining lines at a line's start or end), Ctrl+V or Shift+Insert pastes;
+// Return inserts nothing. An edit changes the caret's line and moves the
+// lines after it, never the whole text. The wheel scrolls; so do the keys
+// in a read-only view.
 #include <windows.h>
 
 #include <string_view>
@@ -13,7 +20,8 @@ namespace vorlant::win32 {
 inline constexpr wchar_t kTextViewClass[] = L"VorlantXCF.TextView";
 void registerTextViewClass();
 
-// The view's text, lines separated by "\n" (UTF-8); shown from its first line.
+// The view's text, lines separated by "\n" (UTF-8); shown from its first
+// line, the caret at its start.
 void setTextViewText(HWND view, std::string_view text);
 
 } // namespace vorlant::win32

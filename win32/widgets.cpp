@@ -236,7 +236,8 @@ void Widgets::create(HWND window) {
         w.bounds = {origin.x + c.bounds.left, origin.y + c.bounds.top,
                     origin.x + c.bounds.left + c.bounds.width,
                     origin.y + c.bounds.top + c.bounds.height};
-        const detail::Creation how = detail::creationOf(c.kind);
+        detail::Creation how = detail::creationOf(c.kind);
+        if (c.kind == ControlKind::TextView && c.readOnly) how.style |= ES_READONLY;
         // Pages are the window's children over the tab control, not the tab
         // control's: Tab and the access keys then reach into them.
         HWND parentWindow = c.kind == ControlKind::Page ? window : w.container;

@@ -130,6 +130,124 @@ TEST(Face, AccessKeysAndTabStops) {
     EXPECT_NE(::GetWindowLongW(s.control("buSpecSource"), GWL_STYLE) & WS_TABSTOP, 0);
 }
 
+// What a text view shows, lines ended by CR LF.
+std::wstring viewText(HWND view) {
+    std::wstring t(static_cast<std::size_t>(::GetWindowTextLengthW(view)) + 1, L'\0');
+    t.resize(static_cast<std::size_t>(::GetWindowTextW(view, t.data(), int(t.size()))));
+    return t;
+}
+
+void setClipboard(HWND owner, const std::wstring& text) {
+    ASSERT_TRUE(::OpenClipboard(owner));
+    ::EmptyClipboard();
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(::GlobalLock(memory)));
+    ::GlobalUnlock(memory);
+    ::SetClipboardData(CF_UNICODETEXT, memory);
+    ::CloseClipboard();
+}
+
+// A key, a typed character or a paste of `pasted`, sent to a view.
+struct Step {
+    UINT message;
+    WPARAM key = 0;
+    std::wstring pasted = {};
+};
+Step type(wchar_t c) {
+    return {WM_CHAR, c};
+}
+Step press(WPARAM key) {
+    return {WM_KEYDOWN, key};
+}
+Step paste(std::wstring text) {
+    return {WM_PASTE, 0, std::move(text)};
+}
+
+void send(HWND view, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        if (step.message == WM_PASTE) setClipboard(view, step.pasted);
+        ::SendMessageW(view, step.message, step.key, 0);
+    }
+}
+
+// The destination view edits as a text box does, a character at a time
+// whatever its length in UTF-16, from the caret at the text's start.
+TEST(Face, TheDestinationViewTakesTypingAndPastes) {
+    struct Case {
+        const char* what;
+        std::wstring text;
+        std::vector<Step> steps;
+        std::wstring shows;
+    };
+    const wchar_t smiley[] = L"\U0001F600"; // beyond U+FFFF: two UTF-16 units
+    const std::vector<Case> cases = {
+        {"typed characters, the smiley typed in halves",
+         L"ab\ncd",
+         {type(L'x'), type(L'ß'), type(L'€'), type(smiley[0]), type(smiley[1])},
+         L"xß€\U0001F600ab\r\ncd"},
+        {"Return and Tab type nothing", L"ab\ncd", {type(L'\r'), type(L'\t')}, L"ab\r\ncd"},
+        {"Backspace at a line's start joins it to the line above",
+         L"ab\ncd",
+         {press(VK_DOWN), type(L'\b')},
+         L"abcd"},
+        {"Delete at a line's end joins the next line",
+         L"ab\ncd",
+         {press(VK_END), press(VK_DELETE)},
+         L"abcd"},
+        {"Backspace and the arrow keys take a surrogate pair whole",
+         L"a\U0001F600\U0001F600b",
+         {press(VK_END), press(VK_LEFT), type(L'\b'), press(VK_LEFT), type(L'x')},
+         L"ax\U0001F600b"},
+        {"a paste's line breaks, of any kind, split the line",
+         L"ab\ncd",
+         {press(VK_RIGHT), paste(L"1\r\n2\n3\r4")},
+         L"a1\r\n2\r\n3\r\n4b\r\ncd"},
+    };
+    FaceSession s;
+    HWND dest = s.control("meDest");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::SetWindowTextW(dest, c.text.c_str());
+        send(dest, c.steps);
+        EXPECT_EQ(viewText(dest), c.shows);
+    }
+    // A click puts the caret between the characters under it: just after
+    // "ß€", measured in the view's font.
+    ::SetWindowTextW(dest, L"ß€ab");
+    SIZE prefix{};
+    HDC dc = ::GetDC(dest);
+    HGDIOBJ old = ::SelectObject(dc, HGDIOBJ(::SendMessageW(dest, WM_GETFONT, 0, 0)));
+    ::GetTextExtentPoint32W(dc, L"ß€", 2, &prefix);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(dest, dc);
+    ::SendMessageW(dest, WM_LBUTTONDOWN, 0, MAKELPARAM(prefix.cx + 2, 4));
+    send(dest, {type(L'x')});
+    EXPECT_EQ(viewText(dest), L"ß€xab");
+}
+
+// The source view takes nothing; what is typed into the destination view
+// is not what CONVERT + SAVE writes, and the view shows the conversion anew.
+TEST(Face, EditsInTheViewsLeaveTheWrittenFile) {
+    FaceSession s;
+    s.load(s.copy(kSamples / "example.xcf", "example.xcf"));
+    HWND source = s.control("meSource"), dest = s.control("meDest");
+    const std::wstring loaded = viewText(source);
+    send(source, {type(L'x'), press(VK_DELETE), paste(L"pasted")});
+    EXPECT_EQ(viewText(source), loaded);
+
+    s.chooseDest("arta.txt");
+    s.chooseFormat("Arta");
+    s.convert();
+    const std::wstring converted = viewText(dest);
+    send(dest, {press(VK_DOWN), type(L'\b'), type(L'ß'), paste(L"1\r\n2")});
+    EXPECT_NE(viewText(dest), converted);
+    s.convert();
+    EXPECT_EQ(readFile(s.path("arta.txt")), readFile(kSamples / "example-arta.txt"));
+    EXPECT_EQ(viewText(dest), converted);
+    send(dest, {type(L'x')}); // the caret is back at the start
+    EXPECT_EQ(viewText(dest), L"x" + converted);
+}
+
 TEST(Face, ChecksumMismatchShowsTheMessageThenEndsTheProgram) {
     FaceSession s;
     s.load(s.copy(kFixtures / "mismatch.xcf", "m.xcf"));
