@@ -147,10 +147,12 @@ void setClipboard(HWND owner, const std::wstring& text) {
     ::CloseClipboard();
 }
 
-// A key, a typed character or a paste of `pasted`, sent to a view.
+// A key (with Ctrl held or not), a typed character, or a paste (WM_PASTE,
+// or Ctrl+V) of `pasted`, sent to a view.
 struct Step {
     UINT message;
     WPARAM key = 0;
+    bool ctrl = false;
     std::wstring pasted = {};
 };
 Step type(wchar_t c) {
@@ -159,14 +161,26 @@ Step type(wchar_t c) {
 Step press(WPARAM key) {
     return {WM_KEYDOWN, key};
 }
+Step ctrl(WPARAM key, std::wstring pasted = {}) {
+    return {WM_KEYDOWN, key, true, std::move(pasted)};
+}
 Step paste(std::wstring text) {
-    return {WM_PASTE, 0, std::move(text)};
+    return {WM_PASTE, 0, false, std::move(text)};
+}
+
+void holdControl(bool held) {
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = held ? 0x80 : 0;
+    ::SetKeyboardState(keys);
 }
 
 void send(HWND view, const std::vector<Step>& steps) {
     for (const Step& step : steps) {
-        if (step.message == WM_PASTE) setClipboard(view, step.pasted);
+        if (!step.pasted.empty()) setClipboard(view, step.pasted);
+        holdControl(step.ctrl);
         ::SendMessageW(view, step.message, step.key, 0);
+        holdControl(false);
     }
 }
 
@@ -198,10 +212,14 @@ TEST(Face, TheDestinationViewTakesTypingAndPastes) {
          L"a\U0001F600\U0001F600b",
          {press(VK_END), press(VK_LEFT), type(L'\b'), press(VK_LEFT), type(L'x')},
          L"ax\U0001F600b"},
-        {"a paste's line breaks, of any kind, split the line",
+        {"Ctrl+V pastes; its line breaks, of any kind, split the line",
          L"ab\ncd",
-         {press(VK_RIGHT), paste(L"1\r\n2\n3\r4")},
+         {press(VK_RIGHT), ctrl('V', L"1\r\n2\n3\r4")},
          L"a1\r\n2\r\n3\r\n4b\r\ncd"},
+        {"Ctrl+End and Ctrl+Home reach the ends of the text",
+         L"ab\ncd",
+         {ctrl(VK_END), type(L'x'), ctrl(VK_HOME), type(L'y')},
+         L"yab\r\ncdx"},
     };
     FaceSession s;
     HWND dest = s.control("meDest");
@@ -223,6 +241,11 @@ TEST(Face, TheDestinationViewTakesTypingAndPastes) {
     ::SendMessageW(dest, WM_LBUTTONDOWN, 0, MAKELPARAM(prefix.cx + 2, 4));
     send(dest, {type(L'x')});
     EXPECT_EQ(viewText(dest), L"ß€xab");
+    // Through the dialog manager, as the window's message loop hands keys
+    // over: a letter is typed, not taken for an access key (Alt+L's "l").
+    MSG letter{dest, WM_CHAR, L'l', 0, 0, {}};
+    EXPECT_TRUE(::IsDialogMessageW(s.window.handle(), &letter));
+    EXPECT_EQ(viewText(dest), L"ß€xlab");
 }
 
 // The source view takes nothing; what is typed into the destination view
