@@ -230,17 +230,33 @@ TEST(Face, TheDestinationViewTakesTypingAndPastes) {
         EXPECT_EQ(viewText(dest), c.shows);
     }
     // A click puts the caret between the characters under it: just after
-    // "ß€", measured in the view's font.
+    // "ß€", measured in the view's font; the system caret shows there while
+    // the view has the focus, and moves on by what is typed.
     ::SetWindowTextW(dest, L"ß€ab");
-    SIZE prefix{};
-    HDC dc = ::GetDC(dest);
-    HGDIOBJ old = ::SelectObject(dc, HGDIOBJ(::SendMessageW(dest, WM_GETFONT, 0, 0)));
-    ::GetTextExtentPoint32W(dc, L"ß€", 2, &prefix);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(dest, dc);
-    ::SendMessageW(dest, WM_LBUTTONDOWN, 0, MAKELPARAM(prefix.cx + 2, 4));
+    const auto width = [&](const wchar_t* text) {
+        SIZE size{};
+        HDC dc = ::GetDC(dest);
+        HGDIOBJ old = ::SelectObject(dc, HGDIOBJ(::SendMessageW(dest, WM_GETFONT, 0, 0)));
+        ::GetTextExtentPoint32W(dc, text, int(wcslen(text)), &size);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(dest, dc);
+        return int(size.cx);
+    };
+    const auto caret = [] {
+        GUITHREADINFO info{sizeof info};
+        ::GetGUIThreadInfo(::GetCurrentThreadId(), &info);
+        return std::pair{info.hwndCaret, int(info.rcCaret.left)};
+    };
+    ::SendMessageW(dest, WM_LBUTTONDOWN, 0, MAKELPARAM(width(L"ß€") + 2, 4));
+    const auto [owner, x] = caret();
+    EXPECT_EQ(owner, dest);
     send(dest, {type(L'x')});
     EXPECT_EQ(viewText(dest), L"ß€xab");
+    EXPECT_EQ(caret().second - x, width(L"x"));
+    ::SetFocus(s.control("buSpecSource"));
+    EXPECT_EQ(caret().first, nullptr);
+    ::SetFocus(s.control("meSource")); // read-only: no caret
+    EXPECT_EQ(caret().first, nullptr);
     // Through the dialog manager, as the window's message loop hands keys
     // over: a letter is typed, not taken for an access key (Alt+L's "l").
     MSG letter{dest, WM_CHAR, L'l', 0, 0, {}};
