@@ -2,37 +2,11 @@
 // the windscreen exclude each other, MICinfo opens PREFIX, and choosing a
 // target format applies its preset. And between the option controls and the
 // engine: the options a conversion reads.
-#include <array>
-#include <stdexcept>
-
 #include "behaviour/window_behaviour.h"
 #include "convert/option_rules.h"
 #include "convert/vocabulary.h"
 
 namespace vorlant {
-namespace detail {
-namespace {
-
-// The option group of the window that shows each group of kOptionGroups, in its order.
-constexpr std::array<std::string_view, vxcf::kOptionGroups.size()> kGroupControls = {
-    "FieldDelimiter", "DecimalSep",       "PhaseResponse", "FrequencyResponse",
-    "Protector",      "PhantomPowerCorr", "PREFIX"};
-static_assert(
-    [] {
-        for (std::string_view name : kGroupControls)
-            if (name.empty()) return false;
-        return true;
-    }(),
-    "every option group of kOptionGroups needs its control in kGroupControls");
-
-std::string_view controlOf(const vxcf::OptionGroup& group) {
-    for (std::size_t i = 0; i < vxcf::kOptionGroups.size(); ++i)
-        if (vxcf::kOptionGroups[i].option == group.option) return kGroupControls[i];
-    throw std::logic_error("no control for option group " + std::string(group.option));
-}
-
-} // namespace
-} // namespace detail
 
 vxcf::ConversionOptions WindowBehaviour::conversionOptions() const {
     // The option items are numbered as the engine's choices; a group with
@@ -40,7 +14,7 @@ vxcf::ConversionOptions WindowBehaviour::conversionOptions() const {
     vxcf::ConversionOptions options;
     options.dataform = control("DataFormat").text;
     for (std::size_t i = 0; i < vxcf::kOptionGroups.size(); ++i) {
-        const int item = control(detail::kGroupControls[i]).selected;
+        const int item = control(vxcf::kOptionGroups[i].control).selected;
         if (item >= 0) vxcf::setItem(options, vxcf::kOptionGroups[i], item);
     }
     options.micInfo = control("MICinfo").checked;
@@ -50,7 +24,7 @@ vxcf::ConversionOptions WindowBehaviour::conversionOptions() const {
 void WindowBehaviour::applyItemRules(const vxcf::OptionGroup& group) {
     const vxcf::OptionRules all = vxcf::optionRules(conversionOptions());
     const vxcf::GroupRules& rules = all.of(group);
-    const std::string_view name = detail::controlOf(group);
+    const std::string_view name = group.control;
     for (std::size_t i = 0; i < group.items.size(); ++i)
         setItemEnabled(name, i, rules.itemOpen(i));
 }

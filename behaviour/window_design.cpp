@@ -47,11 +47,11 @@ class Builder {
         return add(ControlKind::Label, std::move(name), std::move(parent), bounds,
                    std::move(caption));
     }
-    ControlDesign& optionGroup(std::string parent, Bounds bounds, std::string name,
-                               std::string caption, const vxcf::OptionGroup& group, int columns,
-                               int selected) {
-        ControlDesign& c = add(ControlKind::OptionGroup, std::move(name), std::move(parent), bounds,
-                               std::move(caption));
+    // The group's control is named by the engine's group (OptionGroup::control).
+    ControlDesign& optionGroup(std::string parent, Bounds bounds, std::string caption,
+                               const vxcf::OptionGroup& group, int columns, int selected) {
+        ControlDesign& c = add(ControlKind::OptionGroup, std::string(group.control),
+                               std::move(parent), bounds, std::move(caption));
         for (const vxcf::OptionItem& item : group.items)
             c.items.emplace_back(item.caption);
         c.columns = columns;
@@ -91,31 +91,25 @@ void calFileFormat(Builder& b) {
     list.selected = 0;
     list.caption = list.items.front();
 
-    b.optionGroup(page, {96, 80, 248, 73}, "FieldDelimiter", "FieldDelimiter",
-                  vxcf::kDelimiterGroup, 2, 1);
-    b.optionGroup(page, {352, 82, 128, 71}, "DecimalSep", "DecimalSeparator", vxcf::kDecimalGroup,
-                  1, 1);
-    b.optionGroup(page, {96, 176, 144, 88}, "PhaseResponse", "PhaseResponse", vxcf::kPhaseGroup, 1,
-                  1);
+    b.optionGroup(page, {96, 80, 248, 73}, "FieldDelimiter", vxcf::kDelimiterGroup, 2, 1);
+    b.optionGroup(page, {352, 82, 128, 71}, "DecimalSeparator", vxcf::kDecimalGroup, 1, 1);
+    b.optionGroup(page, {96, 176, 144, 88}, "PhaseResponse", vxcf::kPhaseGroup, 1, 1);
     b.add(ControlKind::CheckBox, "MICinfo", page, {264, 176, 66, 19}, "MICinfo");
     ControlDesign& hint =
         b.label(page, {336, 176, 180, 19}, "first line device & cal info", "Label28");
     hint.font = {{}, 11};
     hint.colour = kBlack;
     // PREFIX alone keeps the window's base font.
-    b.optionGroup(page, {264, 200, 217, 57}, "PREFIX", "PREFIX", vxcf::kPrefixGroup, 2, 1)
-        .font = {};
+    b.optionGroup(page, {264, 200, 217, 57}, "PREFIX", vxcf::kPrefixGroup, 2, 1).font = {};
 }
 
 void calCorrection(Builder& b) {
     const std::string page = "CalCorrection";
     b.add(ControlKind::Page, page, "PageControl2", kPageArea, page);
-    b.optionGroup(page, {40, 24, 184, 113}, "FrequencyResponse", "FrequencyResponse",
-                  vxcf::kFieldGroup, 1, 0);
-    b.optionGroup(page, {40, 152, 184, 96}, "Protector", "Protector / Windscreen correction",
+    b.optionGroup(page, {40, 24, 184, 113}, "FrequencyResponse", vxcf::kFieldGroup, 1, 0);
+    b.optionGroup(page, {40, 152, 184, 96}, "Protector / Windscreen correction",
                   vxcf::kProtectorGroup, 1, 0);
-    b.optionGroup(page, {248, 16, 200, 232}, "PhantomPowerCorr", "PhantomPowerCorr",
-                  vxcf::kPhantomGroup, 1, 2);
+    b.optionGroup(page, {248, 16, 200, 232}, "PhantomPowerCorr", vxcf::kPhantomGroup, 1, 2);
 }
 
 const vxcf::IdentificationField& identificationField(std::string_view name) {

@@ -34,6 +34,9 @@ struct OptionItem {
 struct OptionGroup {
     std::string_view option; // the command-line option: --<option> WORD
     std::string_view what;   // the group in words, as messages name it
+    // The window's option group that shows it (its objectName); the web page
+    // uses the same name as the element id of its radio group.
+    std::string_view control;
     std::span<const OptionItem> items;
     int (*get)(const ConversionOptions&); // the item `options` selects
     void (*set)(ConversionOptions&, int); // selects an item (a valid index)
@@ -63,12 +66,12 @@ template <std::size_t N> constexpr bool inEnumOrder(const std::array<OptionItem,
 // The group that sets the member at `Members`: one item per value of its enum.
 template <auto... Members, std::size_t N>
 constexpr OptionGroup group(std::string_view option, std::string_view what,
-                            const std::array<OptionItem, N>& items,
+                            std::string_view control, const std::array<OptionItem, N>& items,
                             std::string Summary::*summarised) {
     using M = Member<Members...>;
     static_assert(N == itemCount<typename M::Enum>,
                   "an option group needs one item per enum value");
-    return {option, what, items, &M::get, &M::set, summarised};
+    return {option, what, control, items, &M::get, &M::set, summarised};
 }
 
 } // namespace detail
@@ -134,22 +137,22 @@ static_assert(
     "every windscreen needs its `chosen` text, every phantom item its `rowSummary`");
 
 inline constexpr OptionGroup kDelimiterGroup = detail::group<&ConversionOptions::delimiter>(
-    "delimiter", "delimiter", kDelimiterItems, &Summary::delimiter);
+    "delimiter", "delimiter", "FieldDelimiter", kDelimiterItems, &Summary::delimiter);
 inline constexpr OptionGroup kDecimalGroup = detail::group<&ConversionOptions::decimal>(
-    "decimal", "decimal separator", kDecimalItems, &Summary::decimalSeparator);
+    "decimal", "decimal separator", "DecimalSep", kDecimalItems, &Summary::decimalSeparator);
 inline constexpr OptionGroup kPhaseGroup = detail::group<&ConversionOptions::phase>(
-    "phase", "phase handling", kPhaseItems, &Summary::phase);
+    "phase", "phase handling", "PhaseResponse", kPhaseItems, &Summary::phase);
 inline constexpr OptionGroup kFieldGroup =
     detail::group<&ConversionOptions::corrections, &CorrectionChoice::field>(
-        "field", "field type", kFieldItems, &Summary::fieldType);
+        "field", "field type", "FrequencyResponse", kFieldItems, &Summary::fieldType);
 inline constexpr OptionGroup kProtectorGroup =
     detail::group<&ConversionOptions::corrections, &CorrectionChoice::protector>(
-        "protector", "protector", kProtectorItems, &Summary::protector);
+        "protector", "protector", "Protector", kProtectorItems, &Summary::protector);
 inline constexpr OptionGroup kPhantomGroup =
     detail::group<&ConversionOptions::corrections, &CorrectionChoice::phantom>(
-        "phantom", "phantom-power item", kPhantomItems, &Summary::phantomPower);
+        "phantom", "phantom-power item", "PhantomPowerCorr", kPhantomItems, &Summary::phantomPower);
 inline constexpr OptionGroup kPrefixGroup =
-    detail::group<&ConversionOptions::prefix>("prefix", "prefix", kPrefixItems, nullptr);
+    detail::group<&ConversionOptions::prefix>("prefix", "prefix", "PREFIX", kPrefixItems, nullptr);
 
 inline constexpr auto kOptionGroups =
     std::to_array<OptionGroup>({kDelimiterGroup, kDecimalGroup, kPhaseGroup, kFieldGroup,

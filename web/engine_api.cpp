@@ -145,36 +145,6 @@ void writeSummary(Json& j, const Summary& s) {
 }
 // ------------------------------------------------------------------------
 
-// The option groups by the page's element ids (the window's control names),
-// each with its default item.
-struct PageGroup {
-    std::string_view id;
-    const OptionGroup& group;
-    int selected;
-};
-
-std::array<PageGroup, kOptionGroups.size()> pageGroups() {
-    const ConversionOptions d;
-    const auto group = [&d](std::string_view id, const OptionGroup& g) {
-        return PageGroup{id, g, g.get(d)};
-    };
-    return {{
-        group("FieldDelimiter", kDelimiterGroup),
-        group("DecimalSep", kDecimalGroup),
-        group("PhaseResponse", kPhaseGroup),
-        group("PREFIX", kPrefixGroup),
-        group("FrequencyResponse", kFieldGroup),
-        group("Protector", kProtectorGroup),
-        group("PhantomPowerCorr", kPhantomGroup),
-    }};
-}
-
-std::string_view pageId(const OptionGroup& group) {
-    for (const PageGroup& g : pageGroups())
-        if (g.group.option == group.option) return g.id;
-    throw Error("the page has no option group " + std::string(group.option));
-}
-
 // The items of other groups that the engine's rules close when `item` is
 // chosen and every other choice is at its default, as {"group","item"}.
 void writeCloses(Json& j, const OptionGroup& group, const OptionItem& item) {
@@ -191,25 +161,25 @@ void writeCloses(Json& j, const OptionGroup& group, const OptionItem& item) {
             if (!before.groups[g].itemOpen(i) || after.groups[g].itemOpen(i)) continue;
             if (!first) j.raw(",");
             first = false;
-            j.raw("{").key("group").str(pageId(other));
+            j.raw("{").key("group").str(other.control);
             j.key("item").num(static_cast<long long>(i)).raw("}");
         }
     }
     j.raw("]");
 }
 
-// A group: the command line's option, per item the caption, the summary
-// text, the command line's word and what choosing it closes, and the
-// default item.
-void writeGroup(Json& j, const PageGroup& g) {
-    j.key(g.id).raw("{").key("option").str(g.group.option);
-    j.key("items").list(g.group.items, [&](Json& out, const OptionItem& item) {
+// A group, under its element id on the page (the window's control name):
+// the command line's option, per item the caption, the summary text, the
+// command line's word and what choosing it closes, and the default item.
+void writeGroup(Json& j, const OptionGroup& g) {
+    j.key(g.control).raw("{").key("option").str(g.option);
+    j.key("items").list(g.items, [&](Json& out, const OptionItem& item) {
         out.raw("{").key("caption").str(item.caption).key("summary").str(item.summary);
         out.key("word").str(item.word);
-        writeCloses(out, g.group, item);
+        writeCloses(out, g, item);
         out.raw("}");
     });
-    j.key("selected").num(g.selected).raw("}");
+    j.key("selected").num(g.get(ConversionOptions())).raw("}");
 }
 
 // A format's preset and, from the engine's rules for it, which groups and
@@ -222,8 +192,8 @@ void writeFormat(Json& j, std::string_view name) {
     j.key("PhaseResponse").num(static_cast<int>(p.phase));
     const OptionRules rules = optionRules(optionsForFormat(name));
     j.key("open").raw("{");
-    for (const PageGroup& g : pageGroups())
-        j.key(g.id).boolean(rules.of(g.group).enabled);
+    for (const OptionGroup& g : kOptionGroups)
+        j.key(g.control).boolean(rules.of(g).enabled);
     j.key("MICinfo").boolean(rules.micInfoEnabled).raw("}");
     j.raw("}");
 }
@@ -240,7 +210,7 @@ EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
         j.key("formats").list(kFormatNames, writeFormat);
         j.key("defaultFormat").str(defaults.dataform);
         j.key("groups").raw("{");
-        for (const PageGroup& g : pageGroups())
+        for (const OptionGroup& g : kOptionGroups)
             writeGroup(j, g);
         j.raw("}");
         j.key("protectorChosen").list(kProtectorItems, [](Json& out, const OptionItem& item) {

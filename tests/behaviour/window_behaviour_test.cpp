@@ -3,6 +3,7 @@
 // a dropped file, the help page, the warnings and the plot's data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -57,6 +58,33 @@ TEST(Design, PagesButtonsAndItemsAsDesigned) {
     // Each identification value has its label, on the page of its group.
     for (const vxcf::IdentificationField& field : vxcf::identificationFields())
         EXPECT_EQ(windowDesign()[controlIndex(field.name)].kind, ControlKind::Label) << field.name;
+}
+
+// Every option group of the engine has its radio group in the design, with
+// the group's items; the designed groups keep their names.
+TEST(Design, EveryOptionGroupHasItsControl) {
+    std::vector<std::string> controls;
+    for (const vxcf::OptionGroup& group : vxcf::kOptionGroups) {
+        controls.emplace_back(group.control);
+        const auto& design = windowDesign();
+        const auto c = std::find_if(design.begin(), design.end(), [&](const ControlDesign& d) {
+            return d.name == group.control;
+        });
+        ASSERT_NE(c, design.end()) << "option group --" << group.option
+                                   << ": add its radio group to behaviour/window_design.cpp";
+        EXPECT_EQ(c->kind, ControlKind::OptionGroup) << group.control;
+        std::vector<std::string> captions;
+        for (const vxcf::OptionItem& item : group.items)
+            captions.emplace_back(item.caption);
+        EXPECT_EQ(c->items, captions) << group.control;
+    }
+    const std::vector<std::string> designed = {
+        "FieldDelimiter", "DecimalSep",       "PhaseResponse", "FrequencyResponse",
+        "Protector",      "PhantomPowerCorr", "PREFIX"};
+    ASSERT_GE(controls.size(), designed.size());
+    EXPECT_EQ(std::vector<std::string>(controls.begin(),
+                                       controls.begin() + std::ptrdiff_t(designed.size())),
+              designed);
 }
 
 TEST(Start, StateAfterFormCreate) {

@@ -153,13 +153,18 @@ async function main() {
     if (key === 'IDENT') return identGroup(vocabulary, rest, placed);
     if (key === 'GROUP') {
       const [id, caption, cls] = rest.split(':');
+      placed.add(id);
       return group(vocabulary, id, caption, cls);
     }
     if (!(key in parts)) throw new Error('unknown placeholder ' + whole);
     return parts[key];
   });
-  const missing = vocabulary.identificationGroups.filter((g) => !placed.has(g.name));
-  if (missing.length) throw new Error('not placed on the page: ' + missing.map((g) => g.name).join(', '));
+  const missing = [...vocabulary.identificationGroups.map((g) => g.name), ...Object.keys(vocabulary.groups)]
+    .filter((name) => !placed.has(name));
+  if (missing.length) {
+    throw new Error('not placed on the page: ' + missing.join(', ') +
+                    ' (add its {{IDENT:...}} or {{GROUP:...}} to web/src/index.html)');
+  }
   fs.mkdirSync(a.out, {recursive: true});
   fs.writeFileSync(path.join(a.out, 'index.html'), html);
   console.log(`${path.join(a.out, "index.html")}: ${Buffer.byteLength(html)} bytes`);
