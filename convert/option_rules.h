@@ -22,10 +22,26 @@ struct OptionExclusion {
     int secondItem;
 };
 
-inline constexpr std::array<OptionExclusion, 1> kOptionExclusions = {{
-    {&kFieldGroup, static_cast<int>(FieldType::Trv60), &kProtectorGroup,
-     static_cast<int>(Protector::Gx30)},
-}};
+namespace detail {
+
+// Rows that set `item` of `first` against every item of `second` but `except`.
+template <class Enum>
+constexpr std::array<OptionExclusion, itemCount<Enum> - 1>
+againstEveryItemBut(const OptionGroup* first, int item, const OptionGroup* second, Enum except) {
+    std::array<OptionExclusion, itemCount<Enum> - 1> rows{};
+    std::size_t n = 0;
+    for (std::size_t other = 0; other < itemCount<Enum>; ++other)
+        if (other != static_cast<std::size_t>(except))
+            rows[n++] = {first, item, second, static_cast<int>(other)};
+    return rows;
+}
+
+} // namespace detail
+
+// The field adapter takes no windscreen: it excludes every Protector item
+// but none, so a new windscreen is excluded as soon as it has its item.
+inline constexpr auto kOptionExclusions = detail::againstEveryItemBut(
+    &kFieldGroup, static_cast<int>(FieldType::Trv60), &kProtectorGroup, Protector::None);
 
 // The groups a layout with a fixed preset locks at the preset's items
 // (MICinfo, which it also locks, is no group).

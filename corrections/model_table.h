@@ -4,6 +4,9 @@
 // correction included (its row names no model). The build stops on a
 // missing, extra or misplaced row, so a new item cannot reach a conversion
 // without its model. correctMagnitude reads these rows and nothing else.
+// The models' constants are those of models.h, under their design names; a
+// new item may instead write its coefficients (or curve) as numbers in its
+// own array of `detail` below, so that its model is this file's row alone.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -39,6 +42,8 @@ struct PhantomModel {
 
 namespace detail {
 using namespace models;
+// One array per item with a model: the named constants of models.h, or the
+// numbers themselves for an item that has no names there.
 inline constexpr double kDiffuse[] = {PolyA, PolyB, PolyC, PolyD, PolyE, PolyF};
 inline constexpr double kTrv60[] = {POLYa2, POLYb2, POLYc2, POLYd2, POLYe2};
 inline constexpr double kGx30[] = {PolyAG30, PolyBG30, PolyCG30, PolyDG30, PolyEG30};

@@ -2,7 +2,9 @@
 // The constants of the correction models, under the names of the design
 // they come from. Each is the double nearest to the decimal written. In
 // every model f is the row's frequency in Hz and the result a correction in
-// dB that is added to the row's magnitude.
+// dB that is added to the row's magnitude. Which item takes which constants
+// is model_table.h; a new item may keep its coefficients there, in its own
+// array, rather than add names here.
 
 namespace vxcf::models {
 

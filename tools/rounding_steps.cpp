@@ -3,7 +3,8 @@
 // every correction, and writes them as a calibration file with a valid
 // checksum plus its frd-file conversions, the golden files every build must
 // reproduce. A cent there turns on the last bit of the correction, so any
-// build that rounds differently (a fused a*b + c, another power) shows.
+// build that rounds differently (a fused a*b + c, another power) shows. The
+// conversions are the cases of tests/engine/golden/rounding-steps.cases.
 //
 //   rounding_steps DIR    writes DIR/rounding-steps.xcf and DIR/rounding-steps-*.txt
 //
@@ -20,6 +21,7 @@
 #include "convert/vocabulary.h"
 #include "corrections/corrections.h"
 #include "corrections/model_table.h"
+#include "tests/engine/rounding_step_cases.h"
 #include "tests/engine/xcf_builder.h"
 #include "xcf/text_lines.h"
 
@@ -75,21 +77,6 @@ std::vector<Correction> corrections() {
 const std::vector<double> kReportedRows = {1.0006746491891654, 502.24680264294028,
                                            578.53932584269694, 585.76163189979366,
                                            907.06149543440586};
-
-// The golden conversions: every phantom item once, every field and
-// windscreen choice at least once. File suffix and choice.
-struct Output {
-    const char* suffix;
-    CorrectionChoice choice;
-};
-const std::vector<Output> kOutputs = {
-    {"diffuse-p0", {FieldType::Diffuse, Protector::None, PhantomLoad::P48_6k8_OpenCircuit}},
-    {"trv60-p1", {FieldType::Trv60, Protector::None, PhantomLoad::P48_6k8_Rin2k4}},
-    {"gx30-p3", {FieldType::Free, Protector::Gx30, PhantomLoad::P48_6k8_Rin680R}},
-    {"diffuse-gx30-p4", {FieldType::Diffuse, Protector::Gx30, PhantomLoad::P48_6k8_Rin330R}},
-    {"trv60-p5", {FieldType::Trv60, Protector::None, PhantomLoad::P24_1k2_OpenCircuit}},
-    {"gx30-p6", {FieldType::Free, Protector::Gx30, PhantomLoad::P12_k68_OpenCircuit}},
-};
 
 double corrected(const CorrectionChoice& c, double f) {
     return correctMagnitude(c, f, 0.0).value;
@@ -185,6 +172,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
+    const std::string casesFile = std::string(VXCF_GOLDEN_DIR) + "/rounding-steps.cases";
+    const std::vector<test::RoundingStepCase> cases = test::roundingStepCases(casesFile);
+    if (cases.empty()) {
+        std::fprintf(stderr, "no cases in %s\n", casesFile.c_str());
+        return 1;
+    }
+    for (const test::RoundingStepCase& c : cases)
+        if (!c.error.empty()) {
+            std::fprintf(stderr, "%s: %s\n", casesFile.c_str(), c.error.c_str());
+            return 1;
+        }
     std::vector<double> rows = kReportedRows;
     for (const Correction& c : corrections()) {
         for (double f : rowsFor(c)) {
@@ -206,14 +204,12 @@ int main(int argc, char** argv) {
     writeFile(dir + "/rounding-steps.xcf", source);
 
     const TextLines lines = TextLines::fromBytes(source);
-    for (const Output& o : kOutputs) {
-        ConversionOptions options = optionsForFormat("frd-file");
-        options.corrections = o.choice;
+    for (const test::RoundingStepCase& c : cases) {
         Conversion result;
-        convert(lines, options, result);
-        writeFile(dir + "/rounding-steps-" + o.suffix + ".txt", result.output);
+        convert(lines, c.options, result);
+        writeFile(dir + "/rounding-steps-" + c.suffix + ".txt", result.output);
     }
-    std::printf("%zu rows, %zu conversions written to %s\n", rows.size(), kOutputs.size(),
+    std::printf("%zu rows, %zu conversions written to %s\n", rows.size(), cases.size(),
                 dir.c_str());
     return 0;
 }

@@ -3,7 +3,8 @@
 # worked example unless given). Every layout but the default one is run with
 # its preset, its golden file named as golden_test.cpp names it; the layouts
 # come from the program's own --help, so a new row of kFormats is run here
-# as soon as it exists.
+# as soon as it exists. The rounding-step cases are the lines of
+# rounding-steps.cases (suffix|words), converted to frd-file.
 execute_process(COMMAND ${EMULATOR} ${CLI} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
 string(REGEX REPLACE "[ \t\r\n]+" " " help "${help}")
 if(NOT status EQUAL 0 OR NOT help MATCHES "--format NAME ([^;]+) \\(default\\), ([^;]+);")
@@ -18,13 +19,17 @@ foreach(layout IN LISTS layouts)
   string(REGEX REPLACE "[^a-z0-9]" "-" file "${file}")
   list(APPEND cases "${file}.txt|-f ${layout}")
 endforeach()
-list(APPEND cases
-  "rounding-steps-diffuse-p0.txt|-f frd-file --field diffuse --phantom 0|rounding-steps.xcf"
-  "rounding-steps-trv60-p1.txt|-f frd-file --field trv60 --phantom 1|rounding-steps.xcf"
-  "rounding-steps-gx30-p3.txt|-f frd-file --protector gx30 --phantom 3|rounding-steps.xcf"
-  "rounding-steps-diffuse-gx30-p4.txt|-f frd-file --field diffuse --protector gx30 --phantom 4|rounding-steps.xcf"
-  "rounding-steps-trv60-p5.txt|-f frd-file --field trv60 --phantom 5|rounding-steps.xcf"
-  "rounding-steps-gx30-p6.txt|-f frd-file --protector gx30 --phantom 6|rounding-steps.xcf")
+file(STRINGS ${GOLDEN}/rounding-steps.cases steps REGEX "^[^#]")
+if(NOT steps)
+  message(FATAL_ERROR "no cases in ${GOLDEN}/rounding-steps.cases")
+endif()
+foreach(step IN LISTS steps)
+  if(NOT step MATCHES "^([^|]+)\\|(.*)$")
+    message(FATAL_ERROR "rounding-steps.cases: \"${step}\" is no suffix|words line")
+  endif()
+  list(APPEND cases
+    "rounding-steps-${CMAKE_MATCH_1}.txt|-f frd-file ${CMAKE_MATCH_2}|rounding-steps.xcf")
+endforeach()
 file(MAKE_DIRECTORY ${OUT})
 # The worked example carries no valid checksum (its magnitudes have three
 # decimals), which the CLI refuses; a microphone serial of 1000.005 makes the

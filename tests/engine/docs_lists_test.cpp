@@ -1,6 +1,6 @@
 // Every list the program owns that a document repeats is checked here
 // against the program's own: the options of --help, the exit statuses, the
-// layout names, the phantom-power items, the presets, the window's steps,
+// layout names, the correction items, the presets, the window's steps,
 // the identification values, the warnings and the version. A
 // failure names the file and the row or words to change.
 #include <gtest/gtest.h>
@@ -246,6 +246,22 @@ TEST(DocsLists, GuideListsEveryPhantomItem) {
         expected.emplace_back(item.caption);
     EXPECT_EQ(items, expected) << "html/index.html, table \"phantom\": one row per item of "
                                   "kPhantomItems (convert/vocabulary.h): supply, feed, load";
+}
+
+// The guide describes every field type and windscreen (the phantom-power
+// items have the table above): a paragraph that names the item in bold as
+// the window does, with its command-line words.
+TEST(DocsLists, GuideDescribesEveryFieldTypeAndWindscreen) {
+    const std::string guide = fileText("html/index.html");
+    for (const OptionGroup* group : {&kFieldGroup, &kProtectorGroup})
+        for (const OptionItem& item : group->items) {
+            const std::string mark = "<strong>" + std::string(item.caption) +
+                                     "</strong> (<code>--" + std::string(group->option) + " " +
+                                     std::string(item.word) + "</code>";
+            EXPECT_NE(guide.find(mark), std::string::npos)
+                << "html/index.html, \"Corrections\": the " << group->what << " \"" << item.caption
+                << "\" is not described; add its section, a paragraph starting " << mark << ")";
+        }
 }
 
 // docs/cli.md lists the phantom-power items with their words: `0 "P48 6k8

@@ -3,7 +3,7 @@
 // it (lower case, "-" for other characters), and two of default/custom
 // with its options; then every correction on rows that lie a few units in
 // the last place from a two-decimal step (rounding-steps.xcf, from
-// tools/rounding_steps.cpp).
+// tools/rounding_steps.cpp), one case per line of rounding-steps.cases.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -18,6 +18,7 @@
 #include "convert/formats.h"
 #include "convert/vocabulary.h"
 #include "corrections/model_table.h"
+#include "rounding_step_cases.h"
 #include "xcf/text_lines.h"
 
 using namespace vxcf;
@@ -31,25 +32,22 @@ std::string golden(const std::string& name) {
     return s.str();
 }
 
+const std::string kCasesFile = "tests/engine/golden/rounding-steps.cases";
+// How to write the rounding-step fixture and its golden files again.
+constexpr const char* kWriteAgain =
+    "write the fixture and its golden files again: cmake --build build/dev --target "
+    "rounding_steps && build/dev/tests/engine/rounding_steps tests/engine/golden";
+
 struct GoldenCase {
     std::string file;
-    std::string format;
-    // overrides of the format's preset, -1 keeps it
-    int delimiter = -1, decimal = -1, phase = -1;
-    bool micInfo = false;
+    ConversionOptions options;
     const char* source = "worked-example.xcf";
-    CorrectionChoice corrections{};
+    std::string error{}; // a rounding-step line that could not be read
     friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.file; }
 };
 
-ConversionOptions optionsFor(const GoldenCase& c) {
-    ConversionOptions o = optionsForFormat(c.format);
-    if (c.delimiter >= 0) o.delimiter = FieldDelimiter(c.delimiter);
-    if (c.decimal >= 0) o.decimal = DecimalSeparator(c.decimal);
-    if (c.phase >= 0) o.phase = PhaseHandling(c.phase);
-    o.micInfo = c.micInfo;
-    o.corrections = c.corrections;
-    return o;
+bool roundingStep(const GoldenCase& c) {
+    return std::string_view(c.source) == "rounding-steps.xcf";
 }
 
 class Golden : public testing::TestWithParam<GoldenCase> {};
@@ -64,50 +62,40 @@ std::string fileFor(std::string_view format) {
     return name + ".txt";
 }
 
-// The default layout's own cases, then each other layout with its preset.
+std::vector<test::RoundingStepCase> roundingStepCases() {
+    return test::roundingStepCases(std::string(VXCF_GOLDEN_DIR) + "/rounding-steps.cases");
+}
+
+// The default layout's own cases, then each other layout with its preset,
+// then the rounding-step cases.
 std::vector<GoldenCase> cases() {
-    std::vector<GoldenCase> all = {
-        {"default-custom-micinfo.txt", "default/custom", -1, -1, -1, true},
-        {"default-custom-semicolon-comma-phase.txt", "default/custom", 0, 0, 0},
-    };
+    std::vector<GoldenCase> all(2, GoldenCase{"", optionsForFormat("default/custom")});
+    all[0].file = "default-custom-micinfo.txt";
+    all[0].options.micInfo = true;
+    all[1].file = "default-custom-semicolon-comma-phase.txt";
+    all[1].options.delimiter = FieldDelimiter::Semicolon;
+    all[1].options.decimal = DecimalSeparator::Comma;
+    all[1].options.phase = PhaseHandling::Add;
     for (std::size_t i = 1; i < kFormats.size(); ++i)
-        all.push_back({fileFor(kFormats[i].name), std::string(kFormats[i].name)});
-    // The same choices as tools/rounding_steps.cpp and cli_golden.cmake.
-    const auto roundingSteps = [&all](const char* file, FieldType field, Protector protector,
-                                      PhantomLoad phantom) {
-        all.push_back({file,
-                       "frd-file",
-                       -1,
-                       -1,
-                       -1,
-                       false,
-                       "rounding-steps.xcf",
-                       {field, protector, phantom}});
-    };
-    roundingSteps("rounding-steps-diffuse-p0.txt", FieldType::Diffuse, Protector::None,
-                  PhantomLoad::P48_6k8_OpenCircuit);
-    roundingSteps("rounding-steps-trv60-p1.txt", FieldType::Trv60, Protector::None,
-                  PhantomLoad::P48_6k8_Rin2k4);
-    roundingSteps("rounding-steps-gx30-p3.txt", FieldType::Free, Protector::Gx30,
-                  PhantomLoad::P48_6k8_Rin680R);
-    roundingSteps("rounding-steps-diffuse-gx30-p4.txt", FieldType::Diffuse, Protector::Gx30,
-                  PhantomLoad::P48_6k8_Rin330R);
-    roundingSteps("rounding-steps-trv60-p5.txt", FieldType::Trv60, Protector::None,
-                  PhantomLoad::P24_1k2_OpenCircuit);
-    roundingSteps("rounding-steps-gx30-p6.txt", FieldType::Free, Protector::Gx30,
-                  PhantomLoad::P12_k68_OpenCircuit);
+        all.push_back({fileFor(kFormats[i].name), optionsForFormat(kFormats[i].name)});
+    for (const test::RoundingStepCase& c : roundingStepCases())
+        all.push_back(
+            {"rounding-steps-" + c.suffix + ".txt", c.options, "rounding-steps.xcf", c.error});
     return all;
 }
 
 } // namespace
 
 TEST_P(Golden, MatchesByteForByte) {
+    ASSERT_TRUE(GetParam().error.empty()) << kCasesFile << ": " << GetParam().error;
     TextLines source = TextLines::fromFile(std::string(VXCF_GOLDEN_DIR) + "/" + GetParam().source);
     Conversion c;
-    convert(source, optionsFor(GetParam()), c);
+    convert(source, GetParam().options, c);
     const std::string expected = golden(GetParam().file);
-    ASSERT_FALSE(expected.empty()) << "no golden file tests/engine/golden/" << GetParam().file
-                                   << ": write it by hand from the layout's description";
+    ASSERT_FALSE(expected.empty())
+        << "no golden file tests/engine/golden/" << GetParam().file << ": "
+        << (roundingStep(GetParam()) ? kWriteAgain
+                                     : "write it by hand from the layout's description");
     EXPECT_EQ(c.output, expected);
 }
 
@@ -115,28 +103,32 @@ TEST_P(Golden, MatchesByteForByte) {
 // a model without its case would have no golden file to hold its last bits.
 TEST(GoldenRoundingSteps, EveryModelHasItsCase) {
     const std::vector<GoldenCase> all = cases();
+    ASSERT_FALSE(roundingStepCases().empty()) << "no cases read from " << kCasesFile;
     const auto covered = [&all](auto has) {
         for (const GoldenCase& c : all)
-            if (std::string_view(c.source) == "rounding-steps.xcf" && has(c.corrections))
-                return true;
+            if (roundingStep(c) && c.error.empty() && has(c.options.corrections)) return true;
         return false;
     };
-    const std::string add = "add a rounding-steps case (here, tools/rounding_steps.cpp and "
-                            "cli_golden.cmake) for the item ";
+    const auto add = [](const OptionGroup& group, auto item) {
+        const std::string word(itemOf(group, item).word);
+        const std::string suffix = (group.option == kPhantomGroup.option ? "p" : "") + word;
+        return "add a line to " + kCasesFile + " for the item, e.g. \"" + suffix + "|--" +
+               std::string(group.option) + " " + word + "\", then " + kWriteAgain;
+    };
     for (const FieldModel& m : kFieldPolynomials) {
         if (m.polynomial.empty()) continue;
         EXPECT_TRUE(covered([&](const CorrectionChoice& c) { return c.field == m.item; }))
-            << add << "--field " << itemOf(kFieldGroup, m.item).word;
+            << add(kFieldGroup, m.item);
     }
     for (const ProtectorModel& m : kProtectorPolynomials) {
         if (m.polynomial.empty()) continue;
         EXPECT_TRUE(covered([&](const CorrectionChoice& c) { return c.protector == m.item; }))
-            << add << "--protector " << itemOf(kProtectorGroup, m.item).word;
+            << add(kProtectorGroup, m.item);
     }
     for (const PhantomModel& m : kMmfCurves) {
         if (!m.curve) continue;
         EXPECT_TRUE(covered([&](const CorrectionChoice& c) { return c.phantom == m.item; }))
-            << add << "--phantom " << itemOf(kPhantomGroup, m.item).word;
+            << add(kPhantomGroup, m.item);
     }
 }
 

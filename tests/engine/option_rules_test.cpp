@@ -85,6 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ExclusionCase{FieldType::Free, Protector::Gx30, false, true},
                       ExclusionCase{FieldType::Diffuse, Protector::Gx30, false, true}));
 
+// Every windscreen, not only those above: the adapter closes each one but
+// none, and each one closes the adapter.
+TEST(OptionRules, AdapterExcludesEveryWindscreen) {
+    ConversionOptions adapter;
+    adapter.corrections.field = FieldType::Trv60;
+    const OptionRules rules = optionRules(adapter);
+    const GroupRules& protector = rules.of(kProtectorGroup);
+    for (const OptionItem& item : kProtectorItems) {
+        const bool none = item.value == static_cast<int>(Protector::None);
+        EXPECT_EQ(protector.itemOpen(std::size_t(item.value)), none) << item.caption;
+        ConversionOptions windscreen;
+        windscreen.corrections.protector = Protector(item.value);
+        EXPECT_EQ(optionRules(windscreen).of(kFieldGroup).itemOpen(std::size_t(FieldType::Trv60)),
+                  none)
+            << item.caption;
+    }
+}
+
 TEST(OptionRules, OneEntryPerGroupInVocabularyOrder) {
     const OptionRules r = optionRules(ConversionOptions{});
     for (std::size_t i = 0; i < kOptionGroups.size(); ++i) {
