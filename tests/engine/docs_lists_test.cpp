@@ -185,7 +185,7 @@ TEST(DocsLists, LayoutNamesInProseAreThoseOfKFormats) {
         }
         const std::vector<std::string> listed = namesAfter(fileText(list.file), list.anchor);
         for (const std::string& name : expected)
-            EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end())
+            EXPECT_TRUE(std::find(listed.begin(), listed.end(), name) != listed.end())
                 << list.file << ": add the layout " << name << " after \"" << list.anchor << "\"";
         EXPECT_EQ(listed, expected) << list.file << ", after \"" << list.anchor
                                     << "\": the layouts of kFormats (convert/formats.h), in order";
