@@ -50,7 +50,7 @@ ParseResult parseArgs(const std::vector<std::string_view>& args, ExpandInput exp
 ParseResult parseArgs(int argc, const char* const* argv); // argv[0] is skipped
 
 // The exact format name that `name` stands for (a case-insensitive match of
-// one of the six), or nothing.
+// a name of kFormats), or nothing.
 std::optional<std::string_view> canonicalFormatName(std::string_view name);
 
 // Where -O DIR puts the result of `input`: DIR/<input file name without a

@@ -1,6 +1,6 @@
 #pragma once
-// Which programs read which layout: what each reader did with the six
-// layouts written with their default options, and with a decimal comma.
+// Which programs read which layout: what each reader did with each layout
+// of kFormats written with its default options, and with a decimal comma.
 // The help page and docs/cli.md carry the same table; a test keeps them equal.
 #include <array>
 #include <string_view>

@@ -168,9 +168,9 @@ template <class Enum> constexpr const OptionItem& itemOf(const OptionGroup& grou
     return group.items[static_cast<std::size_t>(value)];
 }
 
-// The options a conversion to `name` starts from: the name and, for one of
-// the six formats (exact, case-sensitive), its preset of delimiter, decimal
-// separator and phase; every other choice at its default.
+// The options a conversion to `name` starts from: the name and, for a
+// layout of kFormats (exact, case-sensitive), its preset of delimiter,
+// decimal separator and phase; every other choice at its default.
 ConversionOptions optionsForFormat(std::string_view name);
 
 } // namespace vxcf

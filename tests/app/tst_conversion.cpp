@@ -11,6 +11,7 @@
 #include "app/text_view.h"
 #include "convert/converter.h"
 #include "convert/vocabulary.h"
+#include "designed.h"
 #include "session.h"
 #include "xcf/text_lines.h"
 
@@ -114,6 +115,25 @@ class Conversion : public QObject {
         QTest::newRow("custom, TRV60, P24, asterisk, comma")
             << "default/custom" << QList<int>{2, 0, 5, 2, 0, 0, 2} << true;
         QTest::newRow("Smaart, P12") << "Smaart" << QList<int>{0, 1, 6, 1, 1, 1, 1} << false;
+        // formats_data() has the designed layouts; each layout that kFormats
+        // adds after them is converted here with its preset.
+        const QStringList layouts = layoutNames();
+        const QString lead = designedLeads(kDesignedLayouts, layouts,
+                                           QStringLiteral("kFormats (convert/formats.h)"));
+        QVERIFY2(lead.isEmpty(), qPrintable(lead));
+        const vxcf::ConversionOptions d;
+        for (const QString& layout : beyondDesigned(kDesignedLayouts, layouts)) {
+            const vxcf::FormatPreset& f = *vxcf::presetFor(layout.toStdString());
+            QTest::addRow("%s", qPrintable(layout)) << layout
+                                                    << QList<int>{int(d.corrections.field),
+                                                                  int(d.corrections.protector),
+                                                                  int(d.corrections.phantom),
+                                                                  int(d.prefix),
+                                                                  int(f.delimiter),
+                                                                  int(f.decimal),
+                                                                  int(f.phase)}
+                                                    << false;
+        }
     }
     void sameAsEngine() {
         QFETCH(QString, format);
@@ -150,6 +170,9 @@ class Conversion : public QObject {
         vxcf::convert(vxcf::TextLines::fromFile(source.toStdString()), options, expected);
         QVERIFY(expected.rows > 100);
         QCOMPARE(s.output(), QByteArray::fromStdString(expected.output));
+        QCOMPARE(ui.Label7->text(), format);
+        QVERIFY(expected.summary.headerLines);
+        QCOMPARE(ui.Label18->text(), toQString(*expected.summary.headerLines));
         QCOMPARE(
             ui.Label26->text(),
             toQString(vxcf::itemOf(vxcf::kPhantomGroup, options.corrections.phantom).rowSummary));

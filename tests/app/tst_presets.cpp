@@ -7,7 +7,7 @@
 
 #include "app/radio_group.h"
 #include "app/text_view.h"
-#include "convert/formats.h"
+#include "designed.h"
 #include "session.h"
 
 using namespace vorlant;
@@ -54,13 +54,24 @@ class Presets : public QObject {
         QTest::newRow("arta typed") << "arta" << false << "arta|_|_|_|diffusefield" << "002" << true << true << true;
         QTest::newRow("other text") << "custom" << false << "custom|_|_|_|diffusefield" << "002" << true << true << true;
         // clang-format on
-        const QStringList rows{"default/custom", "Arta",       "frd-file",
-                               "RplusD",         "RT-capture", "Smaart"};
-        for (std::string_view name : vxcf::kFormatNames) {
-            const QString layout = QString::fromUtf8(name.data(), qsizetype(name.size()));
-            QVERIFY2(
-                rows.contains(layout),
-                qPrintable(QStringLiteral("add a preset_data row for the layout %1").arg(layout)));
+        // The rows above are the designed layouts; each layout that kFormats
+        // adds after them gets its row from its preset there.
+        const QStringList layouts = layoutNames();
+        const QString lead = designedLeads(kDesignedLayouts, layouts,
+                                           QStringLiteral("kFormats (convert/formats.h)"));
+        QVERIFY2(lead.isEmpty(), qPrintable(lead));
+        for (const QString& layout : beyondDesigned(kDesignedLayouts, layouts)) {
+            const vxcf::FormatPreset& f = *vxcf::presetFor(layout.toStdString());
+            const QStringList summary{
+                layout, toQString(f.headerLines),
+                toQString(vxcf::itemOf(vxcf::kDelimiterGroup, f.delimiter).summary),
+                toQString(vxcf::itemOf(vxcf::kDecimalGroup, f.decimal).summary),
+                QStringLiteral("freefield")};
+            const QString selections = QString::number(int(f.delimiter)) +
+                                       QString::number(int(f.decimal)) +
+                                       QString::number(int(f.phase));
+            QTest::addRow("%s", qPrintable(layout)) << layout << false << summary.join('|')
+                                                    << selections << !f.fixed << !f.fixed << false;
         }
     }
     void preset() {

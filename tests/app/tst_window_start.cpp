@@ -15,7 +15,7 @@
 #include "app/placement.h"
 #include "app/radio_group.h"
 #include "app/text_view.h"
-#include "convert/formats.h"
+#include "designed.h"
 #include "session.h"
 
 using namespace vorlant;
@@ -88,36 +88,41 @@ class WindowStart : public QObject {
         QCOMPARE(control->property("text").toString(), text);
     }
 
+    // Each group's items: the designed ones first, then any the group's
+    // table (convert/vocabulary.h) adds.
     void optionGroups_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("option"); // the group's --option in kOptionGroups
+        QTest::addColumn<QStringList>("designed");
         QTest::addColumn<int>("selected");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("FieldDelimiter")
             << "FieldDelimiter"
-            << "FieldDelimiter" << QStringList{"SEMICOLON", "TAB", "SPACE", "DOUBLESPACE"} << 1
-            << false;
-        QTest::newRow("DecimalSep")
-            << "DecimalSep"
-            << "DecimalSeparator" << QStringList{"COMMA", "DOT"} << 1 << false;
+            << "FieldDelimiter"
+            << "delimiter" << QStringList{"SEMICOLON", "TAB", "SPACE", "DOUBLESPACE"} << 1 << false;
+        QTest::newRow("DecimalSep") << "DecimalSep"
+                                    << "DecimalSeparator"
+                                    << "decimal" << QStringList{"COMMA", "DOT"} << 1 << false;
         QTest::newRow("PhaseResponse")
             << "PhaseResponse"
-            << "PhaseResponse" << QStringList{"add phase", "remove phase", "zero phase"} << 1
-            << false;
+            << "PhaseResponse"
+            << "phase" << QStringList{"add phase", "remove phase", "zero phase"} << 1 << false;
         QTest::newRow("PREFIX") << "PREFIX"
-                                << "PREFIX" << QStringList{"none", "semicolon", "asterisk"} << 1
+                                << "PREFIX"
+                                << "prefix" << QStringList{"none", "semicolon", "asterisk"} << 1
                                 << false;
         QTest::newRow("FrequencyResponse")
             << "FrequencyResponse"
-            << "FrequencyResponse" << QStringList{"Freefield", "Diffusefield", "TRV60-1/2\""} << 0
-            << false;
-        QTest::newRow("Protector")
-            << "Protector"
-            << "Protector / Windscreen correction" << QStringList{"none", "GX-30"} << 0 << false;
+            << "FrequencyResponse"
+            << "field" << QStringList{"Freefield", "Diffusefield", "TRV60-1/2\""} << 0 << false;
+        QTest::newRow("Protector") << "Protector"
+                                   << "Protector / Windscreen correction"
+                                   << "protector" << QStringList{"none", "GX-30"} << 0 << false;
         QTest::newRow("PhantomPowerCorr")
             << "PhantomPowerCorr"
             << "PhantomPowerCorr"
+            << "phantom"
             << QStringList{"P48 6k8 open circuit", "P48 6k8 Rin 2k4",  "P48 6k8 Rin 1k",
                            "P48 6k8 Rin 680R",     "P48 6k8 Rin 330R", "P24 1k2 open circuit",
                            "P12 k68 open circuit"}
@@ -126,15 +131,28 @@ class WindowStart : public QObject {
     void optionGroups() {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QFETCH(QStringList, items);
+        QFETCH(QString, option);
+        QFETCH(QStringList, designed);
         QFETCH(int, selected);
         QFETCH(bool, enabled);
+        QStringList items;
+        for (const vxcf::OptionGroup& g : vxcf::kOptionGroups)
+            if (toQString(g.option) == option) items = captionsOf(g);
+        const QString lead = designedLeads(designed, items,
+                                           QStringLiteral("The items of --%1 in kOptionGroups "
+                                                          "(convert/vocabulary.h)")
+                                               .arg(option));
+        QVERIFY2(lead.isEmpty(), qPrintable(lead));
+
         auto* group = w.findChild<RadioGroup*>(name);
         QVERIFY(group);
         QCOMPARE(group->title(), caption);
         QStringList shown;
         for (int i = 0; i < group->count(); ++i)
             shown << group->itemText(i);
+        for (const QString& item : items)
+            QVERIFY2(shown.contains(item),
+                     qPrintable(QStringLiteral("%1 does not show the item %2").arg(name, item)));
         QCOMPARE(shown, items);
         QCOMPARE(group->itemIndex(), selected);
         QCOMPARE(ownEnabled(group), enabled);
@@ -145,13 +163,16 @@ class WindowStart : public QObject {
         QStringList items;
         for (int i = 0; i < ui.DataFormat->count(); ++i)
             items << ui.DataFormat->itemText(i);
-        const QStringList known{"default/custom", "Arta",       "frd-file",
-                                "RplusD",         "RT-capture", "Smaart"};
-        for (std::string_view name : vxcf::kFormatNames)
-            QVERIFY2(known.contains(QString::fromUtf8(name.data(), qsizetype(name.size()))),
-                     qPrintable(QStringLiteral("add the layout %1 to `known` in formatList()")
-                                    .arg(QString::fromUtf8(name.data(), qsizetype(name.size())))));
-        QCOMPARE(items, known);
+        // The designed layouts first, then any that kFormats adds.
+        const QStringList layouts = layoutNames();
+        const QString lead = designedLeads(kDesignedLayouts, layouts,
+                                           QStringLiteral("kFormats (convert/formats.h)"));
+        QVERIFY2(lead.isEmpty(), qPrintable(lead));
+        for (const QString& layout : layouts)
+            QVERIFY2(
+                items.contains(layout),
+                qPrintable(QStringLiteral("the window's list lacks the layout %1").arg(layout)));
+        QCOMPARE(items, layouts);
         QCOMPARE(ui.DataFormat->currentText(), QStringLiteral("default/custom"));
     }
 

@@ -128,6 +128,27 @@ struct Bad {
     std::string error;
 };
 
+// The message for a word that is none of `words`: its wording fixed here,
+// its list the table's words in order, so a new layout or item joins it.
+template <class Words>
+std::string unknownWord(std::string_view what, std::string_view given, const Words& words) {
+    std::string list;
+    for (std::string_view word : words)
+        list += (list.empty() ? "" : ", ") + std::string(word);
+    return "unknown " + std::string(what) + " \"" + std::string(given) + "\" (use one of: " + list +
+           ")";
+}
+
+std::vector<std::string_view> wordsOf(const OptionGroup& group) {
+    std::vector<std::string_view> words;
+    for (const OptionItem& item : group.items)
+        words.push_back(item.word);
+    return words;
+}
+
+// The first phantom-power word past the items.
+const std::string kPastThePhantomItems = std::to_string(kPhantomItems.size());
+
 const Bad kBad[] = {
     {{}, "no input file"},
     {{"-f", "Arta"}, "no input file"},
@@ -137,27 +158,20 @@ const Bad kBad[] = {
     {{"--info=yes", "a.xcf"}, "option '--info' takes no value"},
     {{"a.xcf", "-f"}, "option '-f' needs a value"},
     {{"a.xcf", "--phantom"}, "option '--phantom' needs a value"},
-    {{"-f", "arta2", "a.xcf"},
-     "unknown format \"arta2\" (use one of: default/custom, Arta, frd-file, RplusD, RT-capture, "
-     "Smaart)"},
-    {{"-f", "", "a.xcf"},
-     "unknown format \"\" (use one of: default/custom, Arta, frd-file, RplusD, RT-capture, "
-     "Smaart)"},
+    {{"-f", "arta2", "a.xcf"}, unknownWord("format", "arta2", kFormatNames)},
+    {{"-f", "", "a.xcf"}, unknownWord("format", "", kFormatNames)},
     {{"--delimiter", "comma", "a.xcf"},
-     "unknown delimiter \"comma\" (use one of: semicolon, tab, space, doublespace)"},
+     unknownWord("delimiter", "comma", wordsOf(kDelimiterGroup))},
     {{"--decimal", "point", "a.xcf"},
-     "unknown decimal separator \"point\" (use one of: comma, dot)"},
-    {{"--phase", "keep", "a.xcf"},
-     "unknown phase handling \"keep\" (use one of: add, remove, zero)"},
-    {{"--field", "pressure", "a.xcf"},
-     "unknown field type \"pressure\" (use one of: free, diffuse, trv60)"},
-    {{"--protector", "gx-30", "a.xcf"}, "unknown protector \"gx-30\" (use one of: none, gx30)"},
-    {{"--phantom", "7", "a.xcf"},
-     "unknown phantom-power item \"7\" (use one of: 0, 1, 2, 3, 4, 5, 6)"},
-    {{"--phantom", "02", "a.xcf"},
-     "unknown phantom-power item \"02\" (use one of: 0, 1, 2, 3, 4, 5, 6)"},
-    {{"--prefix", "hash", "a.xcf"},
-     "unknown prefix \"hash\" (use one of: none, semicolon, asterisk)"},
+     unknownWord("decimal separator", "point", wordsOf(kDecimalGroup))},
+    {{"--phase", "keep", "a.xcf"}, unknownWord("phase handling", "keep", wordsOf(kPhaseGroup))},
+    {{"--field", "pressure", "a.xcf"}, unknownWord("field type", "pressure", wordsOf(kFieldGroup))},
+    {{"--protector", "gx-30", "a.xcf"},
+     unknownWord("protector", "gx-30", wordsOf(kProtectorGroup))},
+    {{"--phantom", kPastThePhantomItems, "a.xcf"},
+     unknownWord("phantom-power item", kPastThePhantomItems, wordsOf(kPhantomGroup))},
+    {{"--phantom", "02", "a.xcf"}, unknownWord("phantom-power item", "02", wordsOf(kPhantomGroup))},
+    {{"--prefix", "hash", "a.xcf"}, unknownWord("prefix", "hash", wordsOf(kPrefixGroup))},
     {{"--micinfo", "-f", "Arta", "a.xcf"}, "--micinfo needs the format default/custom, not Arta"},
     {{"--protector", "gx30", "--field", "trv60", "a.xcf"},
      "--protector gx30 cannot be combined with --field trv60"},
@@ -177,6 +191,45 @@ const Bad kBad[] = {
 TEST(CliArgs, BadCases) {
     for (const auto& c : kBad)
         EXPECT_EQ(parseArgs(c.args).error, c.error) << joined(c.args);
+}
+
+// The texts as designed, literally: the designed words lead each table, and
+// while a table holds them alone the message is this text in full.
+TEST(CliArgs, UnknownWordTextsAsDesigned) {
+    struct Designed {
+        std::vector<std::string_view> args;
+        std::vector<std::string_view> words; // the table's
+        std::vector<std::string_view> designed;
+        std::string text; // with the designed words alone
+        const char* table;
+    };
+    const Designed cases[] = {
+        {{"-f", "arta2", "a.xcf"},
+         {kFormatNames.begin(), kFormatNames.end()},
+         {"default/custom", "Arta", "frd-file", "RplusD", "RT-capture", "Smaart"},
+         "unknown format \"arta2\" (use one of: default/custom, Arta, frd-file, RplusD, "
+         "RT-capture, Smaart)",
+         "kFormats (convert/formats.h)"},
+        {{"--protector", "gx-30", "a.xcf"},
+         wordsOf(kProtectorGroup),
+         {"none", "gx30"},
+         "unknown protector \"gx-30\" (use one of: none, gx30)",
+         "kProtectorItems (convert/vocabulary.h)"},
+        {{"--phantom", "7", "a.xcf"},
+         wordsOf(kPhantomGroup),
+         {"0", "1", "2", "3", "4", "5", "6"},
+         "unknown phantom-power item \"7\" (use one of: 0, 1, 2, 3, 4, 5, 6)",
+         "kPhantomItems (convert/vocabulary.h)"},
+    };
+    for (const Designed& c : cases) {
+        const bool leads = c.words.size() >= c.designed.size() &&
+                           std::equal(c.designed.begin(), c.designed.end(), c.words.begin());
+        EXPECT_TRUE(leads) << c.table << " starts with the rows " << joined(c.designed)
+                           << "as designed; a new row goes after them";
+        if (c.words == c.designed) {
+            EXPECT_EQ(parseArgs(c.args).error, c.text) << joined(c.args);
+        }
+    }
 }
 
 TEST(CliArgs, ArgvSkipsProgramName) {

@@ -125,8 +125,12 @@ TEST_F(Cli, UsageErrorIsStatus2) {
     const Result r = run({"-f", "arta2", fixture("valid.xcf")});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "vorlantxcf-cli: unknown format \"arta2\" (use one of: default/custom, Arta, "
-                     "frd-file, RplusD, RT-capture, Smaart)\nTry 'vorlantxcf-cli --help'.\n");
+    // The list is kFormats' (tests/cli/args_test.cpp pins the designed text).
+    std::string layouts;
+    for (std::string_view name : vxcf::kFormatNames)
+        layouts += (layouts.empty() ? "" : ", ") + std::string(name);
+    EXPECT_EQ(r.err, "vorlantxcf-cli: unknown format \"arta2\" (use one of: " + layouts +
+                         ")\nTry 'vorlantxcf-cli --help'.\n");
     EXPECT_EQ(run({}).status, 2);
     EXPECT_EQ(run({"--micinfo", "-f", "Smaart", fixture("valid.xcf")}).status, 2);
 }

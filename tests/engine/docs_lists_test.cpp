@@ -138,7 +138,9 @@ TEST(DocsLists, ExitStatusesAreTheProgramsOwn) {
 namespace {
 
 // A layout list in a document: the names after `anchor`, up to the end of
-// the sentence, separated by commas, "and" or "or", quoted in any way.
+// the sentence, separated by commas, "and" or "or", quoted in any way. Only
+// the layout's own rows list the layouts (docs/cli.md and the guide); other
+// prose points to them.
 struct LayoutList {
     const char* file;
     const char* anchor;
@@ -146,10 +148,7 @@ struct LayoutList {
 };
 
 constexpr LayoutList kLayoutLists[] = {
-    {"README.md", "your program reads:", false},
     {"docs/cli.md", "The\nnames are", false},
-    {"docs/web.md", "option values are the names:", false},
-    {"packaging/windows/README.txt.in", "reads:", false},
     {"html/index.html", "The header lines that name a sensitivity (those of", true},
 };
 
@@ -184,9 +183,22 @@ TEST(DocsLists, LayoutNamesInProseAreThoseOfKFormats) {
             });
             if (!list.withSensitivity || sensitivity) expected.emplace_back(f.name);
         }
-        EXPECT_EQ(namesAfter(fileText(list.file), list.anchor), expected)
-            << list.file << ", after \"" << list.anchor
-            << "\": the layouts of kFormats (convert/formats.h), in order";
+        const std::vector<std::string> listed = namesAfter(fileText(list.file), list.anchor);
+        for (const std::string& name : expected)
+            EXPECT_TRUE(std::find(listed.begin(), listed.end(), name) != listed.end())
+                << list.file << ": add the layout " << name << " after \"" << list.anchor << "\"";
+        EXPECT_EQ(listed, expected) << list.file << ", after \"" << list.anchor
+                                    << "\": the layouts of kFormats (convert/formats.h), in order";
+    }
+    // What the other prose points to instead.
+    const std::string heading = "Which layout for my program?";
+    EXPECT_NE(fileText("html/index.html").find("<h2>" + heading + "</h2>"), std::string::npos)
+        << "html/index.html: the other documents point to the heading \"" << heading << "\"";
+    for (const char* file : {"README.md", "packaging/windows/README.txt.in"}) {
+        std::string text = fileText(file);
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        EXPECT_NE(text.find(heading), std::string::npos)
+            << file << " points to the guide's table \"" << heading << "\"";
     }
 }
 

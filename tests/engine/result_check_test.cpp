@@ -265,11 +265,17 @@ TEST(ResultCheck, ReadersOfEachLayout) {
 
 // The table lists every layout once, in the order of the layout list.
 TEST(ResultCheck, ReaderTableCoversTheLayouts) {
+    // Row i is layout i's; the first layout without its row is named.
+    for (std::size_t i = 0; i < kFormats.size(); ++i) {
+        const bool rowed =
+            i + 1 < kReaderTable.size() && kReaderTable[i].subject == kFormats[i].readers;
+        ASSERT_TRUE(rowed) << "add the row \"" << kFormats[i].readers << "\" (the layout "
+                           << kFormats[i].name << ") to kReaderTable (convert/readers.h), at row "
+                           << i + 1 << ": what each reader of kReaders makes of it";
+    }
     ASSERT_EQ(kReaderTable.size(), kFormats.size() + 1)
-        << "kReaderTable (convert/readers.h) needs one row per layout of kFormats: what each "
-           "reader makes of it, then the decimal-comma row";
-    for (std::size_t i = 0; i < kFormats.size(); ++i)
-        EXPECT_EQ(kReaderTable[i].subject, kFormats[i].readers) << kFormats[i].name;
+        << "kReaderTable (convert/readers.h) has one row per layout of kFormats, then the "
+           "decimal-comma row, and no other";
     EXPECT_EQ(kReaderTable.back().subject, kDecimalCommaRow);
 }
 

@@ -169,6 +169,11 @@ export const chooseFormat = (page, name) => page.select('#DataFormat', name);
 export const pageFormats = (page) =>
   page.$$eval('#DataFormat option', (options) => options.map((o) => o.value));
 
+// What the page is built from: the engine's tables as vx_vocabulary() gave
+// them to the build (the layouts with their presets, the groups' items).
+export const pageVocabulary = (page) =>
+  page.$eval('#vocabulary', (e) => JSON.parse(e.textContent));
+
 // Picks an item of an option group by clicking it, as a user does.
 export async function choose(page, group, index) {
   await page.click(`#${group} input[value="${index}"]`);

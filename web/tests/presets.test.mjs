@@ -5,24 +5,38 @@ import * as h from './harness.mjs';
 
 const session = h.sharedPage((s) => h.loadFile(s.page, h.fixture('samples', 'example.xcf')));
 
-// format, Label18, FieldDelimiter item and its name, PhaseResponse item, fixed
-const presets = [
-  ['default/custom', '0', 1, 'TAB', 1, false],
-  ['Arta', '3', 3, 'DOUBLESPACE', 1, true],
-  ['frd-file', '0', 2, 'SPACE', 2, true],
-  ['RplusD', '2', 3, 'DOUBLESPACE', 0, true],
-  ['RT-capture', '1', 1, 'TAB', 0, true],
-  ['Smaart', '2', 1, 'TAB', 1, true],
+// The designed layouts: format, Label18, FieldDelimiter item and its name,
+// DecimalSep item and its name, PhaseResponse item, fixed
+const designed = [
+  ['default/custom', '0', 1, 'TAB', 1, 'DOT', 1, false],
+  ['Arta', '3', 3, 'DOUBLESPACE', 1, 'DOT', 1, true],
+  ['frd-file', '0', 2, 'SPACE', 1, 'DOT', 2, true],
+  ['RplusD', '2', 3, 'DOUBLESPACE', 1, 'DOT', 0, true],
+  ['RT-capture', '1', 1, 'TAB', 1, 'DOT', 0, true],
+  ['Smaart', '2', 1, 'TAB', 1, 'DOT', 1, true],
 ];
 
-test('every layout the page lists has its row in presets', async () => {
-  const rows = presets.map(([format]) => format);
-  for (const format of await h.pageFormats(session().page))
-    assert.ok(rows.includes(format), `add a row for the layout ${format} to presets (presets.test.mjs)`);
+// The designed rows, then a row for each layout the page's vocabulary
+// (kFormats, convert/formats.h) adds after them, from its preset there.
+async function presets() {
+  const {formats, groups} = await h.pageVocabulary(session().page);
+  designed.forEach(([format], i) =>
+    assert.equal(formats[i]?.name, format,
+                 `kFormats (convert/formats.h) starts with the designed layouts; a new one goes after them`));
+  return designed.concat(formats.slice(designed.length).map((f) => [
+    f.name, f.headerLines, f.FieldDelimiter, groups.FieldDelimiter.items[f.FieldDelimiter].summary,
+    f.DecimalSep, groups.DecimalSep.items[f.DecimalSep].caption, f.PhaseResponse, !f.open.FieldDelimiter]));
+}
+
+test('the page lists the layouts of its vocabulary, the designed ones first', async () => {
+  const listed = await h.pageFormats(session().page);
+  for (const [format] of await presets())
+    assert.ok(listed.includes(format), `the page's list lacks the layout ${format}`);
+  assert.deepEqual(listed, (await presets()).map(([format]) => format));
 });
 
 test('each format applies its preset, from any state', async () => {
-  for (const [format, headerLines, delimiter, delimiterName, phase, fixed] of presets) {
+  for (const [format, headerLines, delimiter, delimiterName, decimal, decimalName, phase, fixed] of await presets()) {
     // Leave every preset choice elsewhere first: default/custom opens the groups.
     await h.chooseFormat(session().page, 'default/custom');
     await h.choose(session().page, 'FieldDelimiter', 0);
@@ -38,9 +52,9 @@ test('each format applies its preset, from any state', async () => {
     assert.equal(c.Label7, format, where);
     assert.equal(c.Label18, headerLines, where);
     assert.equal(c.Label45, delimiterName, where);
-    assert.equal(c.Label47, 'DOT', where);
+    assert.equal(c.Label47, decimalName, where);
     assert.equal(c.FieldDelimiter.selected, delimiter, where);
-    assert.equal(c.DecimalSep.selected, 1, where);
+    assert.equal(c.DecimalSep.selected, decimal, where);
     assert.equal(c.PhaseResponse.selected, phase, where);
     // Back to free field, which runs its handler.
     assert.equal(c.FrequencyResponse.selected, 0, where);
