@@ -13,7 +13,7 @@
 #include "convert/converter.h"
 #include "convert/result_check.h"
 #include "convert/vocabulary.h"
-#include "corrections/models.h"
+#include "corrections/model_table.h"
 #include "corrections/power.h"
 #include "xcf/checksum.h"
 #include "xcf/sections.h"
@@ -139,7 +139,7 @@ void BM_CheckResult(benchmark::State& state) {
     reportRows(state, out.rows);
 }
 
-// The power of the phantom-power curves, f^d: the models' six exponents d,
+// The power of the phantom-power curves, f^d: the exponents d of kMmfCurves,
 // f spread over (0, 500] Hz. One iteration is one call, so the time is per
 // call: the engine's correctly rounded power beside the platform's pow on the
 // same inputs.
@@ -148,15 +148,15 @@ struct PowerCase {
 };
 const std::vector<PowerCase>& powerCases() {
     static const std::vector<PowerCase> cases = [] {
-        constexpr double exponents[] = {models::P48ocMMFd,   models::P482k4MMFd,
-                                        models::P48680RMMFd, models::P48330RMMFd,
-                                        models::P24ocMMFd,   models::P12ocMMFd};
+        std::vector<double> exponents;
+        for (const PhantomModel& m : kMmfCurves)
+            if (m.curve) exponents.push_back(m.curve->d);
         std::vector<PowerCase> c;
         std::uint64_t state = 20261216;
         for (std::size_t i = 0; i < 4096; ++i) {
             state = state * 6364136223846793005u + 1442695040888963407u;
             const double unit = static_cast<double>(state >> 11) * 0x1p-53; // [0, 1)
-            c.push_back({500.0 * (1.0 - unit), exponents[i % 6]});
+            c.push_back({500.0 * (1.0 - unit), exponents[i % exponents.size()]});
         }
         return c;
     }();

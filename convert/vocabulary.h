@@ -57,8 +57,8 @@ template <auto... Members> struct Member {
 };
 
 // Every item once, in the enum's order: item i has the value i.
-template <std::size_t N> constexpr bool inEnumOrder(const std::array<OptionItem, N>& items) {
-    for (std::size_t i = 0; i < N; ++i)
+constexpr bool inEnumOrder(std::span<const OptionItem> items) {
+    for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].value != static_cast<int>(i) || items[i].caption.empty()) return false;
     return true;
 }
@@ -121,11 +121,6 @@ inline constexpr auto kPrefixItems = std::to_array<OptionItem>({
     {2, "asterisk", "asterisk", "*"},
 });
 
-static_assert(detail::inEnumOrder(kDelimiterItems) && detail::inEnumOrder(kDecimalItems) &&
-                  detail::inEnumOrder(kPhaseItems) && detail::inEnumOrder(kFieldItems) &&
-                  detail::inEnumOrder(kProtectorItems) && detail::inEnumOrder(kPhantomItems) &&
-                  detail::inEnumOrder(kPrefixItems),
-              "every item list: one row per enum value, in the enum's order, with its caption");
 static_assert(
     [] {
         for (const OptionItem& item : kProtectorItems)
@@ -157,6 +152,13 @@ inline constexpr OptionGroup kPrefixGroup =
 inline constexpr auto kOptionGroups =
     std::to_array<OptionGroup>({kDelimiterGroup, kDecimalGroup, kPhaseGroup, kFieldGroup,
                                 kProtectorGroup, kPhantomGroup, kPrefixGroup});
+static_assert(
+    [] {
+        for (const OptionGroup& group : kOptionGroups)
+            if (!detail::inEnumOrder(group.items)) return false;
+        return true;
+    }(),
+    "every group's items: one row per enum value, in the enum's order, with its caption");
 
 // Selects item `item` (an index into group.items) of `group` (one of
 // kOptionGroups) in `options`: how any caller sets one choice. Throws
