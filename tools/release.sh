@@ -65,7 +65,7 @@ phase "build (web page)"
 cmake --preset web
 cmake --build --preset web -j "$JOBS" --target vorlantxcf-web-site
 phase "build (windows)"
-cmake --list-presets 2>/dev/null | grep -q '"windows"' ||
+grep -q '"windows"' <(cmake --list-presets 2>/dev/null) ||
   fail "CMakePresets.json has no preset windows (the mingw-w64 build of vorlantxcf-cli.exe)"
 cmake --preset windows
 cmake --build --preset windows -j "$JOBS" --target vorlantxcf-cli vorlantxcf
@@ -110,13 +110,16 @@ cp build/windows/win32/vorlantxcf.ico "$stage/msi/"
 git archive --format=tar.gz --prefix="vorlantxcf-${version}/" -o "$dist/$src" HEAD
 
 # --- Checks -----------------------------------------------------------------
+# A check reads a command's output through <(...), not a pipe: grep -q stops
+# at the first match, and under pipefail the writer's broken pipe would fail
+# a check that passed.
 phase "check (.deb)"
 control=$(dpkg-deb --field "$dist/$deb")
 printf '%s\n' "$control" | grep -E '^(Package|Version|Architecture|Depends):'
-printf '%s\n' "$control" | grep -qx "Version: $version" || fail "the .deb's version is not $version"
+grep -qx "Version: $version" <<< "$control" || fail "the .deb's version is not $version"
 depends=$(printf '%s\n' "$control" | sed -n 's/^Depends: //p')
 case ",$depends" in *libqt6widgets6*) ;; *) fail "the .deb's dependencies were not computed from its binaries: $depends" ;; esac
-if printf '%s\n' "$depends" | tr ',' '\n' | grep -q -- '-dev\b'; then fail "the .deb depends on a -dev package: $depends"; fi
+if grep -q -- '-dev\b' <(tr ',' '\n' <<< "$depends"); then fail "the .deb depends on a -dev package: $depends"; fi
 dpkg-deb --contents "$dist/$deb" > "$stage/contents"
 for f in usr/bin/vorlantxcf usr/bin/vorlantxcf-cli usr/bin/vorlantxcf-plot \
   usr/share/applications/vorlantxcf.desktop usr/share/mime/packages/vorlantxcf.xml \
@@ -126,7 +129,7 @@ for f in usr/bin/vorlantxcf usr/bin/vorlantxcf-cli usr/bin/vorlantxcf-plot \
   usr/share/doc/vorlantxcf/examples/example.xcf; do
   grep -q " \./$f\$" "$stage/contents" || fail "the .deb lacks /$f"
 done
-if awk '{print $2}' "$stage/contents" | grep -v '^root/root$' | grep -q .; then fail "the .deb holds files not owned by root"; fi
+if grep -qvx 'root/root' <(awk '{print $2}' "$stage/contents"); then fail "the .deb holds files not owned by root"; fi
 mkdir "$stage/deb"
 dpkg-deb -x "$dist/$deb" "$stage/deb"
 "$stage/deb/usr/bin/vorlantxcf-cli" -f Arta -o "$stage/first.txt" "$stage/deb/usr/share/doc/vorlantxcf/examples/example.xcf" ||
@@ -150,13 +153,13 @@ unzip -Z1 "$dist/$zip" | sort > "$stage/zip.list"
 printf '%s\n' LICENSE.txt NOTICES.txt README.txt example.xcf html/index.html vorlantxcf-cli.exe vorlantxcf.exe vorlantxcf.html |
   sort | diff - "$stage/zip.list" || fail "the zip does not hold exactly its eight files"
 for f in "$exe" "$win"; do
-  file -b "$f" | grep -q 'PE32+ executable.*x86-64' || fail "$f is no 64-bit Windows program: $(file -b "$f")"
+  grep -q 'PE32+ executable.*x86-64' <(file -b "$f") || fail "$f is no 64-bit Windows program: $(file -b "$f")"
   # Static: nothing beside the program but what every Windows has.
   extra=$(x86_64-w64-mingw32-objdump -p "$f" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]' |
     grep -v -x -E '(kernel32|user32|gdi32|advapi32|comctl32|comdlg32|ole32|oleaut32|shell32|shcore|msvcrt|ws2_32)\.dll' || true)
   [ -z "$extra" ] || fail "$f needs DLLs that Windows does not bring: $extra"
 done
-unzip -p "$dist/$zip" README.txt | grep -qv $'\r$' && fail "README.txt in the zip has a line without CR LF"
+grep -qv $'\r$' <(unzip -p "$dist/$zip" README.txt) && fail "README.txt in the zip has a line without CR LF"
 grep -q "VorlantXCF, V $version" "$dist/$html" || fail "the page does not carry version $version"
 grep -q "^## uPlot" "$dist/$html" && grep -q "the VorlantXCF authors" "$dist/$html" ||
   fail "the page does not carry the licence and the notices"
@@ -169,12 +172,12 @@ for f in CMakeLists.txt LICENSE NOTICES.md CHANGELOG.md run.sh samples/example.x
 done
 
 phase "check (msi)"
-msiinfo export "$dist/$msi" Property | grep -q "^ProductVersion[[:space:]]$version.0" ||
+grep -q "^ProductVersion[[:space:]]$version.0" <(msiinfo export "$dist/$msi" Property) ||
   fail "the MSI's ProductVersion is not $version.0"
 msiinfo export "$dist/$msi" File | tr -d '\r' | awk -F'\t' 'NR > 3 {print $3}' | sed 's/^.*|//' | sort > "$stage/msi.list"
 printf '%s\n' LICENSE.txt NOTICES.txt README.txt example.xcf index.html vorlantxcf-cli.exe vorlantxcf.exe |
   diff - "$stage/msi.list" || fail "the MSI does not install exactly the seven files"
-msiinfo export "$dist/$msi" Shortcut | grep -q "INSTALLDIR" || fail "the MSI's shortcut does not start in the install folder"
+grep -q "INSTALLDIR" <(msiinfo export "$dist/$msi" Shortcut) || fail "the MSI's shortcut does not start in the install folder"
 
 phase "checksums"
 (cd "$dist" && sha256sum "$deb" "$zip" "$msi" "$html" "$src" > SHA256SUMS && cat SHA256SUMS)
