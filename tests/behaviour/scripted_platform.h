@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../test_dir.h"
 #include "behaviour/window_behaviour.h"
 
 namespace vorlant::test {
@@ -83,27 +84,7 @@ inline std::string readFile(const std::filesystem::path& path) {
 }
 
 // A folder of its own, removed at the end.
-struct TempDir {
-    std::filesystem::path path;
-    // Named after the running test: ctest runs the tests as processes side
-    // by side, and where addresses repeat from one process to the next (a
-    // Windows program under wine) an address would give two of them one folder.
-    TempDir() {
-        static int count = 0;
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "";
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path = std::filesystem::temp_directory_path() /
-               ("vorlant-behaviour-" + name + "-" + std::to_string(++count));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
+using TempDir = vorlant::test::TestDir;
 
 struct Session {
     TempDir dir;

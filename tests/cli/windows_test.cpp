@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_dir.h"
 #include "valid_arta.h"
 
 namespace {
@@ -68,14 +69,7 @@ struct Result {
 
 class WindowsCli : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("vxcf-cli-" + std::string(info->name()) + "-" +
-                                            std::to_string(::GetCurrentProcessId()));
-        fs::remove_all(dir_);
-        fs::create_directories(work());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { fs::create_directories(work()); }
 
     fs::path work() const { return dir_ / "work"; }
 
@@ -114,7 +108,8 @@ class WindowsCli : public ::testing::Test {
         return r;
     }
 
-    fs::path dir_;
+    vorlant::test::TestDir own_;
+    const fs::path& dir_ = own_.path;
 };
 
 // Standard output is binary: each CR LF arrives as it is, never as CR CR LF,
