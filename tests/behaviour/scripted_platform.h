@@ -32,6 +32,13 @@ class ScriptedPlatform final : public WindowPlatform {
     std::vector<std::string> calls; // "message" and "end", in the order asked
     int refreshes = 0;
 
+    // Set, it is the window a face shows: each stateChanged() keeps its state
+    // in `shown`, and each error report keeps `shown` in `shownAtErrors`, as
+    // the window stood when the report opened over it.
+    const WindowBehaviour* face = nullptr;
+    WindowState shown;
+    std::vector<WindowState> shownAtErrors;
+
     std::string openFileName(std::span<const FileFilter> filters) override {
         openFilters.push_back(texts(filters));
         return next(openAnswers);
@@ -48,6 +55,7 @@ class ScriptedPlatform final : public WindowPlatform {
     }
     ErrorChoice reportError(std::string_view message) override {
         errors.emplace_back(message);
+        shownAtErrors.push_back(shown);
         return errorAnswer;
     }
     bool openHelpPage(const std::string& path) override {
@@ -59,7 +67,10 @@ class ScriptedPlatform final : public WindowPlatform {
         endRequests.push_back(exitCode);
         calls.emplace_back("end");
     }
-    void stateChanged() override { ++refreshes; }
+    void stateChanged() override {
+        ++refreshes;
+        if (face) shown = face->state();
+    }
 
   private:
     static std::vector<std::string> texts(std::span<const FileFilter> filters) {

@@ -251,6 +251,22 @@ TEST_F(WindowsCli, InputWildcardsExpandAsWindowsProgramsDo) {
                          "\"\nTry 'vorlantxcf-cli --help'.\n");
 }
 
+// A pattern written with forward slashes, as a POSIX shell takes it: the
+// names keep the folder as written and reach their files; the order ignores
+// case, so mic2 comes before Mic3 (a case-sensitive one would put Mic3 first).
+TEST_F(WindowsCli, ForwardSlashWildcardKeepsItsFolder) {
+    fs::create_directory(work() / "in");
+    for (const char* name : {"Mic3.xcf", "mic2.xcf"})
+        fs::copy_file(kFixtures / "valid.xcf", work() / "in" / name);
+    const fs::path before = fs::current_path();
+    fs::current_path(work()); // the started program's working folder too
+    const Result r = run({"--info", "in/*.xcf"});
+    fs::current_path(before);
+    EXPECT_EQ(r.status, 0u) << r.err;
+    EXPECT_EQ(r.out.rfind("in/mic2.xcf\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nin/Mic3.xcf\n"), std::string::npos) << r.out;
+}
+
 // A missing -O folder is one message before any input is read.
 TEST_F(WindowsCli, MissingOutputFolderStopsFirst) {
     const fs::path missing = work() / "missing";
