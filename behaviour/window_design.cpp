@@ -290,7 +290,9 @@ void plotPage(Builder& b) {
 }
 
 void buttonPanel(Builder& b) {
-    b.add(ControlKind::Panel, "Panel2", "", {8, 432, 537, 88}).colour = kPanelGrey;
+    ControlDesign& panel = b.add(ControlKind::Panel, "Panel2", "", {8, 432, 537, 88});
+    panel.colour = kPanelGrey;
+    panel.spokenName = "the three steps";
     const FontSpec bigArial{"Arial", 16, true};
     b.button({8, 31, 80, 49}, "buSpecSource", "&load XCF", kBold,
              "step 1: choose the XCF file to convert");
@@ -419,6 +421,16 @@ std::size_t controlIndex(std::string_view name) {
     const auto found = byName.find(name);
     if (found == byName.end()) throw std::logic_error("no control named " + std::string(name));
     return found->second;
+}
+
+std::optional<std::size_t> pageOf(std::size_t index) {
+    const std::vector<ControlDesign>& design = windowDesign();
+    for (std::string parent = design.at(index).parent; !parent.empty();) {
+        const std::size_t up = controlIndex(parent);
+        if (design[up].kind == ControlKind::Page) return up;
+        parent = design[up].parent;
+    }
+    return std::nullopt;
 }
 
 } // namespace vorlant

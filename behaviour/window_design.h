@@ -111,4 +111,9 @@ const std::vector<ControlDesign>& windowDesign();
 // The index of the control named `name` in windowDesign(); throws std::logic_error when none.
 std::size_t controlIndex(std::string_view name);
 
+// The page the control at `index` stands on (its index in windowDesign()),
+// or none for a control outside the pages. A control on a disabled page is
+// unavailable whatever its own state says.
+std::optional<std::size_t> pageOf(std::size_t index);
+
 } // namespace vorlant
