@@ -4,6 +4,7 @@
 #include <initguid.h> // the accessibility GUIDs of oleacc.h defined here
 #include <oleacc.h>
 
+#include <iterator>
 #include <utility>
 
 namespace vorlant::win32 {
@@ -55,6 +56,7 @@ class Accessible final : public IAccessible {
 
     // IAccessible: the facts for the control itself, the system's for the rest.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        if (const int t = tab(child); t >= 0) return text(tabText(t), name);
         if (!self(child) || facts_.name.empty()) return standard_->get_accName(child, name);
         return text(facts_.name, name);
     }
@@ -71,13 +73,12 @@ class Accessible final : public IAccessible {
         return text(all, value);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        if (tab(child) >= 0) return number(ROLE_SYSTEM_PAGETAB, role);
         if (!self(child) || facts_.role == 0) return standard_->get_accRole(child, role);
-        if (!role) return E_INVALIDARG;
-        role->vt = VT_I4;
-        role->lVal = facts_.role;
-        return S_OK;
+        return number(facts_.role, role);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        if (const int t = tab(child); t >= 0) return number(tabState(t), state);
         const HRESULT result = standard_->get_accState(child, state);
         if (FAILED(result) || !self(child) || state->vt != VT_I4) return result;
         if (facts_.checkable) {
@@ -97,10 +98,16 @@ class Accessible final : public IAccessible {
         return standard_->get_accParent(parent);
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-        return standard_->get_accChildCount(count);
+        if (facts_.pages.empty()) return standard_->get_accChildCount(count);
+        if (!count) return E_INVALIDARG;
+        *count = tabCount();
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
-        return standard_->get_accChild(child, out);
+        if (tab(child) < 0) return standard_->get_accChild(child, out);
+        if (!out) return E_INVALIDARG;
+        *out = nullptr; // a tab is an element of the tab control, no object of its own
+        return S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
         return standard_->get_accHelp(child, help);
@@ -118,6 +125,7 @@ class Accessible final : public IAccessible {
         return standard_->get_accSelection(children);
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        if (tab(child) >= 0) return text(L"Switch", action);
         return standard_->get_accDefaultAction(child, action);
     }
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
@@ -125,7 +133,17 @@ class Accessible final : public IAccessible {
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                           VARIANT child) override {
-        return standard_->accLocation(left, top, width, height, child);
+        const int t = tab(child);
+        if (t < 0) return standard_->accLocation(left, top, width, height, child);
+        RECT r{};
+        ::SendMessageW(hwnd_, TCM_GETITEMRECT, static_cast<WPARAM>(t),
+                       reinterpret_cast<LPARAM>(&r));
+        ::MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&r), 2);
+        *left = r.left;
+        *top = r.top;
+        *width = r.right - r.left;
+        *height = r.bottom - r.top;
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
         return standard_->accNavigate(direction, start, end);
@@ -134,7 +152,15 @@ class Accessible final : public IAccessible {
         return standard_->accHitTest(x, y, child);
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-        return standard_->accDoDefaultAction(child);
+        const int t = tab(child);
+        if (t < 0) return standard_->accDoDefaultAction(child);
+        if (tabState(t) & STATE_SYSTEM_UNAVAILABLE) return E_FAIL;
+        // As a click on the tab: the tab control's owner is told of the change.
+        ::SendMessageW(hwnd_, TCM_SETCURSEL, static_cast<WPARAM>(t), 0);
+        NMHDR header{hwnd_, static_cast<UINT_PTR>(::GetDlgCtrlID(hwnd_)), TCN_SELCHANGE};
+        ::SendMessageW(::GetParent(hwnd_), WM_NOTIFY, header.idFrom,
+                       reinterpret_cast<LPARAM>(&header));
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
         return standard_->put_accName(child, name);
@@ -148,6 +174,43 @@ class Accessible final : public IAccessible {
 
     static bool self(const VARIANT& child) {
         return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+    }
+    static HRESULT number(LONG value, VARIANT* out) {
+        if (!out) return E_INVALIDARG;
+        out->vt = VT_I4;
+        out->lVal = value;
+        return S_OK;
+    }
+
+    // The tabs of a tab control, children 1 to the tab count.
+    long tabCount() const {
+        return static_cast<long>(::SendMessageW(hwnd_, TCM_GETITEMCOUNT, 0, 0));
+    }
+    int tab(const VARIANT& child) const {
+        if (facts_.pages.empty() || child.vt != VT_I4 || child.lVal < 1 || child.lVal > tabCount())
+            return -1;
+        return static_cast<int>(child.lVal - 1);
+    }
+    std::wstring tabText(int t) const {
+        wchar_t buffer[128] = {};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = buffer;
+        item.cchTextMax = static_cast<int>(std::size(buffer));
+        ::SendMessageW(hwnd_, TCM_GETITEMW, static_cast<WPARAM>(t),
+                       reinterpret_cast<LPARAM>(&item));
+        return buffer;
+    }
+    LONG tabState(int t) const {
+        LONG state = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+        if (::SendMessageW(hwnd_, TCM_GETCURSEL, 0, 0) == t) {
+            state |= STATE_SYSTEM_SELECTED;
+            if (::GetFocus() == hwnd_) state |= STATE_SYSTEM_FOCUSED;
+        }
+        const auto page = static_cast<std::size_t>(t);
+        if (page < facts_.pages.size() && !::IsWindowEnabled(facts_.pages[page]))
+            state |= STATE_SYSTEM_UNAVAILABLE;
+        return state;
     }
     static HRESULT text(const std::wstring& value, BSTR* out) {
         if (!out) return E_INVALIDARG;

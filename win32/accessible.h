@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace vorlant::win32 {
 
@@ -18,6 +19,10 @@ struct AccessibleFacts {
     std::wstring description; // empty: the system's
     bool textValue = false;   // the value is the window's text (WM_GETTEXT)
     bool checkable = false;   // a button whose check mark (BM_GETCHECK) is its checked state
+    // A tab control: its tabs are its children (page tabs, the current one
+    // selected, pressed by their default action), each unavailable while
+    // its page's window here is disabled.
+    std::vector<HWND> pages;
 };
 
 // Makes `control` answer WM_GETOBJECT for its client area with `facts`

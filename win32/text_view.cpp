@@ -226,9 +226,15 @@ void caretMoved(HWND hwnd, TextView& v, int wantedX = -1) {
     scrollTo(hwnd, v, firstLine, left);
 }
 
+// Screen readers hear of a new text through the value of the view's accessible object.
+void valueChanged(HWND hwnd) {
+    ::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
 void edited(HWND hwnd, TextView& v) {
     ::InvalidateRect(hwnd, nullptr, TRUE);
     caretMoved(hwnd, v);
+    valueChanged(hwnd);
 }
 
 void insert(HWND hwnd, TextView& v, std::wstring_view text) {
@@ -243,6 +249,7 @@ void setText(HWND hwnd, TextView& v, std::wstring_view text) {
     v.left = 0;
     ::InvalidateRect(hwnd, nullptr, TRUE);
     caretMoved(hwnd, v);
+    valueChanged(hwnd);
 }
 
 // Up, Down and the page keys: `lines` on, at the same x; the page keys

@@ -135,9 +135,13 @@ LONG accessibleRole(ControlKind kind) {
 // What a screen reader says of a control: its role, the design's name and description.
 void describe(HWND hwnd, const ControlDesign& c) {
     const bool checkable = c.kind == ControlKind::CheckBox || c.kind == ControlKind::ToggleButton;
-    answerAccessibleObject(hwnd,
-                           {accessibleRole(c.kind), widen(accessibleName(c)), widen(c.description),
-                            c.kind == ControlKind::TextView, checkable});
+    AccessibleFacts facts;
+    facts.role = accessibleRole(c.kind);
+    facts.name = widen(accessibleName(c));
+    facts.description = widen(c.description);
+    facts.textValue = c.kind == ControlKind::TextView;
+    facts.checkable = checkable;
+    answerAccessibleObject(hwnd, std::move(facts));
 }
 
 // The option group's items: inside the frame, below its caption, in
@@ -268,7 +272,8 @@ void Widgets::create(HWND window) {
             0, 0, parentWindow, nullptr, ::GetModuleHandleW(nullptr), nullptr);
         targets_[w.hwnd] = {i, -1};
         detail::carryName(w.hwnd, c.name);
-        detail::describe(w.hwnd, c);
+        if (c.kind != ControlKind::PageControl)
+            detail::describe(w.hwnd, c); // with its pages, below
         if (c.kind == ControlKind::Panel && c.colour) {
             w.background = ::CreateSolidBrush(w.text);
             brushes_.push_back(w.background);
@@ -303,8 +308,11 @@ void Widgets::create(HWND window) {
                                               ::GetModuleHandleW(nullptr), nullptr);
                 targets_[item] = {i, static_cast<int>(k)};
                 detail::carryName(item, c.name + "." + std::to_string(k));
-                answerAccessibleObject(
-                    item, {ROLE_SYSTEM_RADIOBUTTON, {}, widen(itemDescription(c, k)), false, true});
+                AccessibleFacts facts;
+                facts.role = ROLE_SYSTEM_RADIOBUTTON;
+                facts.description = widen(itemDescription(c, k));
+                facts.checkable = true;
+                answerAccessibleObject(item, std::move(facts));
                 w.items.push_back(item);
             }
             break;
@@ -315,9 +323,14 @@ void Widgets::create(HWND window) {
             // The field typed into, which takes the focus, is named as the list.
             COMBOBOXINFO parts{};
             parts.cbSize = sizeof parts;
-            if (::GetComboBoxInfo(w.hwnd, &parts) && parts.hwndItem)
-                answerAccessibleObject(parts.hwndItem, {ROLE_SYSTEM_TEXT, widen(accessibleName(c)),
-                                                        widen(c.description), true, false});
+            if (::GetComboBoxInfo(w.hwnd, &parts) && parts.hwndItem) {
+                AccessibleFacts facts;
+                facts.role = ROLE_SYSTEM_TEXT;
+                facts.name = widen(accessibleName(c));
+                facts.description = widen(c.description);
+                facts.textValue = true;
+                answerAccessibleObject(parts.hwndItem, std::move(facts));
+            }
             break;
         }
         default:
@@ -326,6 +339,20 @@ void Widgets::create(HWND window) {
         if (c.kind == ControlKind::PathLine) addPathTip(window, w.hwnd);
         if (!c.visible) ::ShowWindow(w.hwnd, SW_HIDE);
     }
+    describePages(tabs);
+}
+
+// The tab control as screen readers see it: its tabs, each with its page.
+void Widgets::describePages(HWND tabs) {
+    const std::vector<ControlDesign>& design = windowDesign();
+    AccessibleFacts facts;
+    facts.role = ROLE_SYSTEM_PAGETABLIST;
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        if (design[i].kind == ControlKind::PageControl)
+            facts.name = widen(accessibleName(design[i]));
+        if (design[i].kind == ControlKind::Page) facts.pages.push_back(widgets_[i].hwnd);
+    }
+    answerAccessibleObject(tabs, std::move(facts));
 }
 
 // A path line shortens its middle; its tooltip shows the whole path, asked

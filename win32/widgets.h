@@ -55,6 +55,7 @@ class Widgets {
   private:
     HFONT font(std::size_t index, UINT dpi);
     void addPathTip(HWND window, HWND line);
+    void describePages(HWND tabs);
 
     std::vector<Widget> widgets_;
     std::map<HWND, Target> targets_;

@@ -18,12 +18,22 @@ namespace {
 
 const std::filesystem::path kSamples = VXCF_SAMPLES;
 
+// COM on the test's thread, as every MSAA client (and the program's main) starts it.
+struct ComApartment {
+    ComApartment() { ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    ~ComApartment() { ::CoUninitialize(); }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+};
+
 // The accessible object of a window's client area, released on destruction.
 class Accessible {
   public:
     explicit Accessible(HWND hwnd) {
-        ::AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                     reinterpret_cast<void**>(&object_));
+        const HRESULT found =
+            ::AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                         reinterpret_cast<void**>(&object_));
+        EXPECT_EQ(found, S_OK);
     }
     ~Accessible() {
         if (object_) object_->Release();
@@ -32,30 +42,43 @@ class Accessible {
     Accessible& operator=(const Accessible&) = delete;
 
     bool valid() const { return object_ != nullptr; }
-    std::string name() const { return text(&IAccessible::get_accName); }
+    // Of the object itself, or of its child `child` (1 on).
+    std::string name(long child = CHILDID_SELF) const {
+        return text(&IAccessible::get_accName, child);
+    }
     std::string description() const { return text(&IAccessible::get_accDescription); }
     std::string value() const { return text(&IAccessible::get_accValue); }
-    LONG role() const { return number(&IAccessible::get_accRole); }
-    LONG state() const { return number(&IAccessible::get_accState); }
+    LONG role(long child = CHILDID_SELF) const { return number(&IAccessible::get_accRole, child); }
+    LONG state(long child = CHILDID_SELF) const {
+        return number(&IAccessible::get_accState, child);
+    }
+    long children() const {
+        long count = -1;
+        if (object_) object_->get_accChildCount(&count);
+        return count;
+    }
+    HRESULT press(long child) const { return object_->accDoDefaultAction(id(child)); }
 
   private:
-    static VARIANT self() {
+    static VARIANT id(long child) {
         VARIANT v;
         v.vt = VT_I4;
-        v.lVal = CHILDID_SELF;
+        v.lVal = child;
         return v;
     }
-    std::string text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) const {
+    std::string text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*),
+                     long child = CHILDID_SELF) const {
         BSTR out = nullptr;
-        if (!object_ || FAILED((object_->*get)(self(), &out)) || !out) return {};
+        if (!object_ || FAILED((object_->*get)(id(child), &out)) || !out) return {};
         std::string result = win32::narrow(std::wstring(out, ::SysStringLen(out)));
         ::SysFreeString(out);
         return result;
     }
-    LONG number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*)) const {
+    LONG number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*),
+                long child) const {
         VARIANT out;
         ::VariantInit(&out);
-        if (!object_ || FAILED((object_->*get)(self(), &out)) || out.vt != VT_I4) return -1;
+        if (!object_ || FAILED((object_->*get)(id(child), &out)) || out.vt != VT_I4) return -1;
         return out.lVal;
     }
 
@@ -159,6 +182,7 @@ TEST(Accessibility, TextViewsAnswerTheEditMessages) {
 // labels and path lines: their text) and description, the text views as
 // texts with their text as the value, the radio items with their group.
 TEST(Accessibility, EveryControlCarriesTheDesignsNameAndDescription) {
+    ComApartment com;
     FaceSession s;
     s.load(s.copy(kSamples / "example.xcf", "example.xcf"));
     const std::map<ControlKind, LONG> roles = {{ControlKind::Picture, ROLE_SYSTEM_GRAPHIC},
@@ -219,9 +243,43 @@ TEST(Accessibility, EveryControlCarriesTheDesignsNameAndDescription) {
     EXPECT_EQ(Accessible(s.control("meDest")).name(), "OUTFILE");
 }
 
+// The page control's tabs are page tabs: the shown one selected, a disabled
+// page's unavailable and not pressed; pressing one shows its page.
+TEST(Accessibility, ThePageTabsAreTabs) {
+    ComApartment com;
+    FaceSession s;
+    Accessible tabs(s.control("PageControl2"));
+    EXPECT_EQ(tabs.role(), ROLE_SYSTEM_PAGETABLIST);
+    std::vector<std::string> pages;
+    for (const ControlDesign& c : windowDesign())
+        if (c.kind == ControlKind::Page) pages.push_back(c.caption);
+    ASSERT_EQ(tabs.children(), static_cast<long>(pages.size()));
+    const auto selected = [&tabs, &pages] {
+        std::vector<long> on;
+        for (long t = 1; t <= static_cast<long>(pages.size()); ++t)
+            if (tabs.state(t) & STATE_SYSTEM_SELECTED) on.push_back(t);
+        return on;
+    };
+    for (long t = 1; t <= static_cast<long>(pages.size()); ++t) {
+        EXPECT_EQ(tabs.name(t), pages[std::size_t(t - 1)]);
+        EXPECT_EQ(tabs.role(t), ROLE_SYSTEM_PAGETAB);
+        EXPECT_EQ((tabs.state(t) & STATE_SYSTEM_UNAVAILABLE) != 0,
+                  pages[std::size_t(t - 1)] == "CalCorrection");
+    }
+    EXPECT_EQ(selected(), std::vector<long>{1});
+    EXPECT_TRUE(FAILED(tabs.press(2))); // CalCorrection, disabled
+    EXPECT_EQ(selected(), std::vector<long>{1});
+    EXPECT_EQ(tabs.press(3), S_OK); // FILEview
+    FaceSession::pump();
+    EXPECT_EQ(selected(), std::vector<long>{3});
+    EXPECT_EQ(s.state("PageControl2").selected, 2);
+    EXPECT_TRUE(::IsWindowVisible(s.control("FILEview")));
+}
+
 // The phantom-power group and its items are unavailable while their page is
 // disabled, and available with it.
 TEST(Accessibility, ADisabledPagesControlsReportThemselvesUnavailable) {
+    ComApartment com;
     FaceSession s;
     const auto unavailable = [&s](HWND hwnd) {
         return (Accessible(hwnd).state() & STATE_SYSTEM_UNAVAILABLE) != 0;
