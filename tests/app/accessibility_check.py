@@ -111,9 +111,14 @@ def main():
         children.append(bus)
         env["DBUS_SESSION_BUS_ADDRESS"] = address
         os.environ.update(env)  # for pyatspi, which reads them on import
+        # Under the sanitizers: a fault in the X keyboard library is not the window's.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                    "xkbcommon_asan.supp")
+        asan = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "suppressions=" + suppressions]))
         window = subprocess.Popen(
             [program, xcf],
-            env=dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+            env=dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                     ASAN_OPTIONS=asan))
         children.append(window)
         run_checks(design, xcf, caption)
     finally:
