@@ -125,6 +125,53 @@ TEST(Placement, InsideTheWorkAreaTitleBarFirst) {
     }
 }
 
+// Each identification value stands on one row with its caption before it
+// and its unit after it: the same top and height.
+TEST(Design, IdentificationRowsLineUp) {
+    const auto& design = windowDesign();
+    for (const vxcf::IdentificationField& field : vxcf::identificationFields()) {
+        const std::size_t value = controlIndex(field.name);
+        std::vector<std::size_t> row{value - 1};
+        if (*field.unit != '\0') row.push_back(value + 1);
+        EXPECT_EQ(design[value - 1].caption, field.caption) << field.name;
+        if (*field.unit != '\0') {
+            EXPECT_EQ(design[value + 1].caption, field.unit) << field.name;
+        }
+        for (std::size_t i : row) {
+            EXPECT_EQ(design[i].parent, design[value].parent) << field.name;
+            EXPECT_EQ(design[i].bounds.top, design[value].bounds.top) << field.name;
+            EXPECT_EQ(design[i].bounds.height, design[value].bounds.height) << field.name;
+        }
+    }
+}
+
+// What a screen reader speaks: every control a user operates or reads by
+// its place has a name, labels their text; an item names its group.
+TEST(Design, NamesForScreenReaders) {
+    const auto named = [](std::string_view control) {
+        return accessibleName(windowDesign()[controlIndex(control)]);
+    };
+    EXPECT_EQ(named("buSpecSource"), "load XCF");
+    EXPECT_EQ(named("DataFormat"), "Select Destination CALFileFormat");
+    EXPECT_EQ(named("meSource"), "INFILE");
+    EXPECT_EQ(named("meDest"), "OUTFILE");
+    EXPECT_EQ(named("CALfac"), ""); // its value
+    EXPECT_EQ(itemDescription(windowDesign()[controlIndex("FieldDelimiter")], 1),
+              "field delimiter: TAB");
+    for (const ControlDesign& c : windowDesign()) {
+        if (c.kind == ControlKind::Label || c.kind == ControlKind::PathLine ||
+            c.kind == ControlKind::Window || c.name == "buWarnings") // texts set at run time
+            continue;
+        EXPECT_FALSE(accessibleName(c).empty()) << c.name;
+        if (!c.labelledBy.empty()) {
+            EXPECT_EQ(windowDesign()[controlIndex(c.labelledBy)].kind, ControlKind::Label);
+        }
+    }
+    EXPECT_EQ(pageOf(controlIndex("PhantomPowerCorr")), controlIndex("CalCorrection"));
+    EXPECT_EQ(pageOf(controlIndex("CALfac")), controlIndex("micIDENT")); // inside a group box
+    EXPECT_EQ(pageOf(controlIndex("buQuit")), std::nullopt);
+}
+
 TEST(Start, StateAfterFormCreate) {
     Session s;
     EXPECT_EQ(s["OutputFileFormat"].text, "VorlantXCF, V 0.98");
