@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/qt_text.h"
+
 namespace vorlant {
 namespace {
 
@@ -44,10 +46,15 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text
 
 std::unique_ptr<QMessageBox> makeErrorReportBox(QWidget* parent, const QString& message) {
     auto box = plainBox(parent, QMessageBox::Critical, message);
-    QPushButton* goOn = box->addButton(QObject::tr("&Continue"), QMessageBox::AcceptRole);
-    box->addButton(QObject::tr("&End the program"), QMessageBox::DestructiveRole);
-    box->setDefaultButton(goOn);
-    box->setEscapeButton(goOn);
+    for (const ErrorReportButton& b : kErrorReportButtons) {
+        QPushButton* button = box->addButton(
+            toQString(b.caption), b.choice == ErrorChoice::EndProgram ? QMessageBox::DestructiveRole
+                                                                      : QMessageBox::AcceptRole);
+        if (&b == &kErrorReportButtons.front()) {
+            box->setDefaultButton(button);
+            box->setEscapeButton(button);
+        }
+    }
     return box;
 }
 

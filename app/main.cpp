@@ -2,7 +2,6 @@
 #include <QTimer>
 
 #include "app/desktop_interaction.h"
-#include "app/file_drop.h"
 #include "app/vorlantcfc.h"
 
 int main(int argc, char** argv) {
@@ -13,10 +12,8 @@ int main(int argc, char** argv) {
     // The desktop opens a calibration file with the program (the entry's %f):
     // it is loaded as if chosen in the open dialog, once the event loop runs,
     // so that a refused file can end the program.
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() == 2 && vorlant::isXcfFile(args[1]))
-        QTimer::singleShot(0, &OutputFileFormat, [&OutputFileFormat, path = args[1]] {
-            OutputFileFormat.openSourceFile(path);
-        });
+    QTimer::singleShot(0, &OutputFileFormat, [&OutputFileFormat] {
+        OutputFileFormat.openGivenFiles(QCoreApplication::arguments().mid(1));
+    });
     return QApplication::exec();
 }

@@ -53,8 +53,11 @@ void TOutputFileFormat::place() {
     }
 }
 
-void TOutputFileFormat::openSourceFile(const QString& path) {
-    behaviour_->openSourceFile(path.toStdString());
+void TOutputFileFormat::openGivenFiles(const QStringList& paths) {
+    std::vector<std::string> files;
+    for (const QString& path : paths)
+        files.push_back(path.toStdString());
+    behaviour_->openGivenFiles(files);
 }
 
 void TOutputFileFormat::connectEvents() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QDragEnterEvent;
@@ -40,9 +41,10 @@ class TOutputFileFormat : public QWidget {
     bool boSpecdDest = false;
     QString dataform;
 
-    // The load step with `path` as if it had been chosen in the open dialog:
-    // a dropped file, or one the desktop opens the program with.
-    void openSourceFile(const QString& path);
+    // Files the desktop opens the program with, or dropped: the one .xcf
+    // file among them loads as if chosen in the open dialog, anything else
+    // changes nothing (WindowBehaviour::openGivenFiles).
+    void openGivenFiles(const QStringList& paths);
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

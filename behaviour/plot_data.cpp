@@ -33,6 +33,28 @@ std::pair<double, double> decades(double lo, double hi) {
     return {a, b};
 }
 
+// A step of 1, 2 or 5 times a power of ten that cuts `span` into at most 8 parts.
+double gridStep(double span) {
+    const double decade = std::pow(10.0, std::floor(std::log10(span / 8)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (span / (m * decade) <= 8) return m * decade;
+    return 10 * decade;
+}
+
+// The dB range widened to whole grid steps, where the doubles hold them.
+void onGrid(PlotView& v) {
+    const double step = gridStep(v.toDb - v.fromDb);
+    const double from = std::floor(v.fromDb / step) * step;
+    const double to = std::ceil(v.toDb / step) * step;
+    if (!(step > 0) || !std::isfinite(step) || !std::isfinite(from) || !std::isfinite(to)) {
+        v.dbStep = 0;
+        return;
+    }
+    v.fromDb = from;
+    v.toDb = to;
+    v.dbStep = step;
+}
+
 std::string noteText(std::size_t leftOut, std::size_t rows) {
     if (rows == 0) return "The conversion wrote no data rows.";
     if (leftOut == 0) return {};
@@ -88,6 +110,7 @@ PlotView defaultView(const PlotPoints& points) {
     const double margin = std::max(0.5, mHi / 20 - mLo / 20);
     v.fromDb = std::max(-kMax, mLo - margin);
     v.toDb = std::min(kMax, mHi + margin);
+    detail::onGrid(v);
     return v;
 }
 

@@ -207,6 +207,13 @@ void WindowBehaviour::openSourceFile(const std::string& path) {
     run([this, &path] { loadSource([&path] { return path; }); });
 }
 
+bool WindowBehaviour::openGivenFiles(std::span<const std::string> paths) {
+    const std::string path = givenXcfFile(paths);
+    if (path.empty()) return false;
+    openSourceFile(path);
+    return true;
+}
+
 void WindowBehaviour::FormCreate() {
     for (std::string_view option : {"FrequencyResponse", "PhaseResponse", "Protector", "MICinfo",
                                     "PREFIX", "DecimalSep", "FieldDelimiter"})

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,9 +96,13 @@ class WindowBehaviour {
     // from the list DataFormat (which runs the preset even when it is the one shown).
     void select(std::string_view control, int item);
     void editText(std::string_view control, std::string text); // the list's text as typed
-    // The load step with `path` as if chosen in the open dialog: a dropped
-    // file, or one the program is started with.
+    // The load step with `path` as if chosen in the open dialog.
     void openSourceFile(const std::string& path);
+    // Files dropped on the window, or the ones the program is started with
+    // (its arguments after its own name): givenXcfFile() of them loads as
+    // openSourceFile() loads it; anything else changes nothing. True when
+    // it loads.
+    bool openGivenFiles(std::span<const std::string> paths);
 
     // Runs `handler`; an error leaving it ends it there, is shown by the
     // platform's error report and ends the program when the user says so.
@@ -149,9 +154,11 @@ class WindowBehaviour {
 // platform's error report, which ends the program when the user says so.
 void runReportingErrors(WindowPlatform& platform, const std::function<void()>& handler);
 
-// An existing file whose name ends in ".xcf", in any case: what the window
-// opens when it is dropped or handed to the program.
-bool isXcfFile(const std::string& path);
+// What the window opens of files handed to it, dropped or named on the
+// command line: the one path, when it is an existing file whose name ends
+// in ".xcf" in any case; "" for none, several, a folder, a missing file or
+// another kind of file.
+std::string givenXcfFile(std::span<const std::string> paths);
 
 // The help page to open: html/index.html below `workingDir`, else
 // `installedCopy`; "" when neither is a file.

@@ -4,6 +4,7 @@
 // the help page in the browser, and the end of the program. Each face (the
 // Qt window, the Win32 window) implements it once; tests implement it with a
 // script. Texts and paths are UTF-8.
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,17 @@ struct FileFilter {
 };
 
 enum class ErrorChoice { Continue, EndProgram };
+
+// The error report's buttons, in this order; the first is the default and
+// what Escape or closing the report answers.
+struct ErrorReportButton {
+    ErrorChoice choice;
+    std::string_view caption; // "&" before the access key
+};
+inline constexpr std::array<ErrorReportButton, 2> kErrorReportButtons = {{
+    {ErrorChoice::Continue, "&Continue"},
+    {ErrorChoice::EndProgram, "&End the program"},
+}};
 
 class WindowPlatform {
   public:

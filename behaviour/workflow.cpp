@@ -145,12 +145,13 @@ void WindowBehaviour::buWarningsClick() {
     showPage("PLOT");
 }
 
-bool isXcfFile(const std::string& path) {
-    const std::filesystem::path file = vxcf::pathFromUtf8(path);
+std::string givenXcfFile(std::span<const std::string> paths) {
+    if (paths.size() != 1) return {};
+    const std::filesystem::path file = vxcf::pathFromUtf8(paths.front());
     std::string suffix = vxcf::utf8Text(file.extension());
     for (char& c : suffix)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return suffix == ".xcf" && detail::isFile(file);
+    return suffix == ".xcf" && detail::isFile(file) ? paths.front() : std::string();
 }
 
 std::string findHelpPage(const std::string& workingDir, const std::string& installedCopy) {

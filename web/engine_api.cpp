@@ -22,6 +22,7 @@
 #include "convert/formats.h"
 #include "convert/option_rules.h"
 #include "convert/result_check.h"
+#include "convert/summary_labels.h"
 #include "convert/vocabulary.h"
 #include "corrections/corrections.h"
 #include "xcf/checksum.h"
@@ -133,14 +134,11 @@ void writeIdentification(Json& j, const Identification& ident) {
     j.raw("}");
 }
 
-// The summary of a conversion by the window's label names.
+// The summary of a conversion by the window's label names (kSummaryLabels).
 void writeSummary(Json& j, const Summary& s) {
     j.key("summary").raw("{");
-    j.key("Label7").str(s.formatName);
-    if (s.headerLines) j.key("Label18").str(*s.headerLines);
-    j.key("Label44").str(s.fieldType).key("Label19").str(s.protector);
-    j.key("Label45").str(s.delimiter).key("Label46").str(s.phase);
-    j.key("Label47").str(s.decimalSeparator).key("Label26").str(s.phantomPower);
+    for (const SummaryLabel& label : kSummaryLabels)
+        if (const std::string* text = summaryText(s, label.field)) j.key(label.control).str(*text);
     j.raw("}");
 }
 // ------------------------------------------------------------------------
@@ -217,6 +215,11 @@ EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
             out.str(item.chosen);
         });
         j.key("micInfo").boolean(defaults.micInfo);
+        // The summary's labels in reading order: two columns, row by row.
+        j.key("summary").list(kSummaryLabels, [](Json& out, const SummaryLabel& label) {
+            out.raw("{").key("name").str(label.name).key("caption").str(label.caption);
+            out.key("id").str(label.control).raw("}");
+        });
         j.key("identification")
             .list(identificationFields(), [](Json& out, const IdentificationField& f) {
                 out.raw("{").key("name").str(f.name).key("caption").str(f.caption);

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include <array>
 #include <filesystem>
 #include <limits>
 
@@ -137,16 +138,18 @@ void Face::notify(NMHDR& header) {
     behaviour_->select(windowDesign()[target->index].name, page);
 }
 
-// One .xcf file loads; several files, a folder or another kind of file do nothing.
+// What the behaviour takes of the dropped files loads (givenXcfFile).
 void Face::drop(HDROP files) {
-    std::wstring name(detail::kPathCapacity, L'\0');
-    const UINT count = ::DragQueryFileW(files, 0xFFFFFFFF, nullptr, 0);
-    const UINT length = ::DragQueryFileW(files, 0, name.data(), detail::kPathCapacity);
+    constexpr UINT kCount = 0xFFFFFFFF; // DragQueryFileW's index that asks for the count
+    std::vector<std::string> paths;
+    const UINT count = ::DragQueryFileW(files, kCount, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::wstring name(detail::kPathCapacity, L'\0');
+        name.resize(::DragQueryFileW(files, i, name.data(), detail::kPathCapacity));
+        paths.push_back(narrow(name));
+    }
     ::DragFinish(files);
-    if (count != 1) return;
-    name.resize(length);
-    const std::string path = narrow(name);
-    if (behaviour_ && isXcfFile(path)) behaviour_->openSourceFile(path);
+    if (behaviour_) behaviour_->openGivenFiles(paths);
 }
 
 void Face::layout(UINT dpi) {
@@ -176,25 +179,34 @@ void Face::showMessage(std::string_view text) {
 ErrorChoice Face::reportError(std::string_view message) {
     const std::wstring text = widen(message);
     const std::wstring title = widen(kApplicationTitle);
-    constexpr int kContinue = 100, kEnd = 101;
-    const TASKDIALOG_BUTTON buttons[] = {{kContinue, L"&Continue"}, {kEnd, L"&End the program"}};
+    // The buttons' ids are their places in kErrorReportButtons, after the system's own ids.
+    constexpr int kFirstButton = 100;
+    std::array<std::wstring, kErrorReportButtons.size()> captions;
+    std::array<TASKDIALOG_BUTTON, kErrorReportButtons.size()> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        captions[i] = widen(kErrorReportButtons[i].caption);
+        buttons[i] = {kFirstButton + static_cast<int>(i), captions[i].c_str()};
+    }
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;
     config.hwndParent = window_;
     config.pszWindowTitle = title.c_str();
     config.pszMainIcon = TD_ERROR_ICON;
     config.pszContent = text.c_str();
-    config.pButtons = buttons;
-    config.cButtons = 2;
-    config.nDefaultButton = kContinue;
-    int chosen = kContinue;
+    config.pButtons = buttons.data();
+    config.cButtons = static_cast<UINT>(buttons.size());
+    config.nDefaultButton = kFirstButton;
+    int chosen = kFirstButton;
     // Looked up, not linked: common controls before version 6 have no task
     // dialog, and a program linked to it would not start there at all.
     using TaskDialogCall = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
     const auto taskDialog = reinterpret_cast<TaskDialogCall>(reinterpret_cast<void*>(
         ::GetProcAddress(::GetModuleHandleW(L"comctl32.dll"), "TaskDialogIndirect")));
-    if (taskDialog && SUCCEEDED(taskDialog(&config, &chosen, nullptr, nullptr)))
-        return chosen == kEnd ? ErrorChoice::EndProgram : ErrorChoice::Continue;
+    if (taskDialog && SUCCEEDED(taskDialog(&config, &chosen, nullptr, nullptr))) {
+        const auto index = static_cast<std::size_t>(chosen - kFirstButton);
+        return index < buttons.size() ? kErrorReportButtons[index].choice
+                                      : kErrorReportButtons.front().choice;
+    }
     // Without the task dialog: OK goes on, Cancel ends.
     const std::wstring asked = text + L"\r\n\r\nOK: continue.  Cancel: end the program.";
     return ::MessageBoxW(window_, asked.c_str(), title.c_str(), MB_OKCANCEL | MB_ICONERROR) ==

@@ -1,11 +1,14 @@
 #include "win32/main_window.h"
 
+#include <shellapi.h>
 #include <shellscalingapi.h>
 
 #include <string>
+#include <vector>
 
 #include "win32/logo.h"
 #include "win32/placement.h"
+#include "win32/wide.h"
 
 namespace vorlant::win32 {
 namespace {
@@ -26,6 +29,16 @@ MainWindow::MainWindow(HINSTANCE instance, FaceMaker makeFace)
         makeFace_ = [](HWND window, Widgets& widgets) {
             return std::make_unique<Face>(window, widgets);
         };
+}
+
+void MainWindow::openCommandLine(const wchar_t* commandLine) {
+    int argc = 0;
+    wchar_t** argv = ::CommandLineToArgvW(commandLine, &argc);
+    std::vector<std::string> files;
+    for (int i = 1; argv && i < argc; ++i)
+        files.push_back(narrow(argv[i]));
+    ::LocalFree(argv);
+    face_->behaviour().openGivenFiles(files);
 }
 
 MainWindow::~MainWindow() {

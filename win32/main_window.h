@@ -32,6 +32,10 @@ class MainWindow {
     Face& face() { return *face_; }
     Widgets& widgets() { return widgets_; }
 
+    // The files named on `commandLine` after the program's own name, as
+    // "Open with" passes them: WindowBehaviour::openGivenFiles.
+    void openCommandLine(const wchar_t* commandLine);
+
     // The message loop: Tab, the arrow keys and the access keys (Alt+letter)
     // move between the controls as in a dialog. Returns the exit code.
     int run();

@@ -127,6 +127,33 @@ class Drop : public QObject {
         QCOMPARE(snapshot(s), before);
         QCOMPARE(s.script.openFilters.size(), 1);
     }
+
+    // The program's arguments after its own name, as the desktop passes
+    // them: the one .xcf file loads, as on Windows; anything else leaves the
+    // window as it starts.
+    void startUpFiles_data() {
+        QTest::addColumn<QStringList>("arguments"); // names in the session's folder
+        QTest::addColumn<QString>("checksum");
+        QTest::newRow("none") << QStringList{} << "PRECHECK";
+        QTest::newRow("a text file") << QStringList{"notes.txt"} << "PRECHECK";
+        QTest::newRow("two") << QStringList{"a.xcf", "a.xcf"} << "PRECHECK";
+        QTest::newRow("missing") << QStringList{"gone.xcf"} << "PRECHECK";
+        QTest::newRow("one .xcf file") << QStringList{"a.xcf"} << "VALID";
+    }
+    void startUpFiles() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, checksum);
+        Session s;
+        s.copyFixture(QStringLiteral("worked.xcf"), QStringLiteral("a.xcf"));
+        s.copyFixture(QStringLiteral("worked.xcf"), QStringLiteral("notes.txt"));
+        QStringList paths;
+        for (const QString& name : arguments)
+            paths << s.path(name);
+        s.window.openGivenFiles(paths);
+        QCOMPARE(s.ui.Label65->text(), checksum);
+        QVERIFY(s.script.errors.isEmpty());
+        QVERIFY(s.script.openFilters.isEmpty());
+    }
 };
 
 QTEST_MAIN(Drop)

@@ -160,6 +160,11 @@ class Plot : public QObject {
         QVERIFY2(plot.magnitudeAxis->max() < 30,
                  qPrintable(QString::number(plot.magnitudeAxis->max())));
         QVERIFY(plot.magnitudeAxis->min() < -5);
+        // The dB range as the behaviour decided it, on whole grid steps.
+        const PlotView view = plotData(conversion).view;
+        QCOMPARE(plot.magnitudeAxis->min(), view.fromDb);
+        QCOMPARE(plot.magnitudeAxis->max(), view.toDb);
+        QCOMPARE(plot.magnitudeAxis->tickInterval(), view.dbStep);
         QVERIFY(!plot.resetView->isVisibleTo(&plot));
     }
 

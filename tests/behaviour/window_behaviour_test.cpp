@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "convert/converter.h"
@@ -214,17 +215,27 @@ TEST(Errors, UnwritableDestinationNamesTheFile) {
     EXPECT_EQ(s["PageControl2"].selected, 0);
 }
 
-TEST(Drop, ADroppedFileLoadsWithoutADialog) {
+// Dropped files and the program's arguments: one existing .xcf file, in any
+// case, loads without a dialog; anything else changes nothing.
+TEST(Drop, OneXcfFileLoadsWithoutADialogAnythingElseNothing) {
     Session s;
     const std::string file = s.copy(kFixtures / "worked.xcf", "Dropped.XCF");
-    EXPECT_TRUE(isXcfFile(file));
-    EXPECT_FALSE(isXcfFile(s.copy(kFixtures / "worked.xcf", "worked.txt")));
-    EXPECT_FALSE(isXcfFile(s.path("absent.xcf")));
-    s.window.openSourceFile(file);
+    const std::string text = s.copy(kFixtures / "worked.xcf", "worked.txt");
+    std::filesystem::create_directory(s.path("folder.xcf"));
+    const std::vector<std::vector<std::string>> refused = {
+        {}, {text}, {s.path("absent.xcf")}, {s.path("folder.xcf")}, {file, file}, {""}};
+    for (const std::vector<std::string>& paths : refused) {
+        EXPECT_EQ(givenXcfFile(paths), "") << paths.size();
+        EXPECT_FALSE(s.window.openGivenFiles(paths));
+    }
+    EXPECT_EQ(s["Label65"].text, "PRECHECK");
+    EXPECT_TRUE(s.platform.errors.empty());
+    EXPECT_TRUE(s.platform.messages.empty());
+    EXPECT_TRUE(s.window.openGivenFiles(std::vector<std::string>{file}));
     EXPECT_TRUE(s.platform.openFilters.empty());
     EXPECT_EQ(s["Label65"].text, "VALID");
     EXPECT_EQ(s.window.state().sPathNNameSource, file);
-    // A dropped file that cannot be read goes to the error report.
+    // A file handed over that cannot be read goes to the error report.
     s.window.openSourceFile(s.path("gone.xcf"));
     EXPECT_EQ(s.platform.errors.size(), 1u);
 }
@@ -414,33 +425,43 @@ TEST(Plot, DataOfTheSavedConversion) {
     EXPECT_GT(plot.revision, 0u);
 }
 
-// The first view: 20 Hz to 20 kHz and the dB range of the points in it;
-// whole decades around all points when none lies in that band.
+// The first view: 20 Hz to 20 kHz and the dB range of the points in it,
+// widened to whole grid steps; whole decades around all points when none
+// lies in that band.
 TEST(Plot, DefaultView) {
+    constexpr double kMax = std::numeric_limits<double>::max();
     struct Case {
         const char* what;
         std::vector<PlotPoint> file, converted;
-        std::array<double, 4> view; // from Hz, to Hz, from dB, to dB
+        std::array<double, 5> view; // from Hz, to Hz, from dB, to dB, dB step
     };
     const Case cases[] = {
-        {"audible", {{100, -1}, {10000, 1}}, {{100, -1}, {10000, 0.5}}, {20, 20000, -1.5, 1.5}},
+        {"audible",
+         {{100, -1}, {10000, 1}},
+         {{100, -1}, {10000, 0.5}},
+         {20, 20000, -1.5, 1.5, 0.5}},
         {"a polynomial far above the band is not in the dB range",
          {{5, -40}, {20, -2}, {1000, 0}, {40000, -6}},
          {{5, -40}, {20, -2}, {1000, 2}, {20000, 18}, {40000, 109}},
-         {20, 20000, -3, 19}},
+         {20, 20000, -5, 20, 5}},
         {"nothing audible",
          {{30000, 1}, {50000, 3}},
          {{30000, 1}, {50000, 3}},
-         {10000, 100000, 0.5, 3.5}},
-        {"below the band", {{2, -1}, {5, 3}}, {}, {1, 10, -1.5, 3.5}},
-        {"no points", {}, {}, {20, 20000, -10, 10}},
+         {10000, 100000, 0.5, 3.5, 0.5}},
+        {"below the band", {{2, -1}, {5, 3}}, {}, {1, 10, -2, 4, 1}},
+        {"no points", {}, {}, {20, 20000, -10, 10, 5}},
+        {"the whole range of the doubles has no grid",
+         {{100, -kMax}, {1000, kMax}},
+         {},
+         {20, 20000, -kMax, kMax, 0}},
     };
     for (const Case& c : cases) {
         PlotPoints points;
         points.file = c.file;
         points.converted = c.converted;
         const PlotView v = defaultView(points);
-        EXPECT_EQ((std::array<double, 4>{v.fromHz, v.toHz, v.fromDb, v.toDb}), c.view) << c.what;
+        EXPECT_EQ((std::array<double, 5>{v.fromHz, v.toHz, v.fromDb, v.toDb, v.dbStep}), c.view)
+            << c.what;
     }
 }
 

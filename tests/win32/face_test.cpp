@@ -313,9 +313,13 @@ TEST(Face, ADroppedFileLoads) {
     FaceSession s;
     // A name beyond ASCII: UTF-8 inside, UTF-16 at the system.
     const std::string file = s.copy(kFixtures / "worked.xcf", "Mikrofon \xc3\x9f\xe2\x82\xac.XCF");
+    std::filesystem::create_directory(vxcf::pathFromUtf8(s.path("folder.xcf")));
     s.drop({s.copy(kFixtures / "worked.xcf", "ignored.txt")});      // not an XCF file
     s.drop({file, s.copy(kFixtures / "worked.xcf", "second.xcf")}); // more than one
+    s.drop({s.path("folder.xcf")});
+    s.drop({s.path("gone.xcf")});
     EXPECT_EQ(s.text("Label65"), "PRECHECK");
+    EXPECT_TRUE(s.script->errors.empty());
     s.drop({file});
     EXPECT_EQ(s.text("Label65"), "VALID");
     EXPECT_EQ(s.script->behaviour().state().sPathNNameSource, file);
@@ -326,6 +330,26 @@ TEST(Face, ADroppedFileLoads) {
     ASSERT_NE(tip.lpszText, nullptr);
     EXPECT_EQ(win32::narrow(tip.lpszText), s.text("laSource"));
     expectShowsState(s);
+}
+
+// The program's arguments: the one .xcf file loads, as the Qt window does;
+// another file, or more than one, leaves the window as it starts.
+TEST(Face, TheStartUpFileLoadsOnlyWhenItIsOneXcfFile) {
+    FaceSession s;
+    const std::string text = s.copy(kFixtures / "worked.xcf", "notes.txt");
+    const std::string file = s.copy(kFixtures / "worked.xcf", "start up.xcf");
+    for (const std::string& refused : {"\"" + text + "\"", "\"" + file + "\" \"" + file + "\"",
+                                       "\"" + s.path("gone.xcf") + "\""}) {
+        s.window.openCommandLine(win32::widen("vorlantxcf.exe " + refused).c_str());
+        FaceSession::pump();
+        EXPECT_EQ(s.text("Label65"), "PRECHECK") << refused;
+    }
+    EXPECT_TRUE(s.script->errors.empty());
+    EXPECT_TRUE(s.script->endRequests.empty());
+    s.window.openCommandLine(win32::widen("\"C:\\vorlantxcf.exe\" \"" + file + "\"").c_str());
+    FaceSession::pump();
+    EXPECT_EQ(s.text("Label65"), "VALID");
+    EXPECT_EQ(s.state("laSource").text, file);
 }
 
 TEST(Face, PresetsAndInterlocksShowOnTheControls) {

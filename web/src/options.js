@@ -1,7 +1,7 @@
 // The option controls: the target format and its preset, the rules the
 // window keeps between the choices, and what is enabled while a file is
 // loaded or the worker is busy.
-import {$, setText, vocabulary} from './dom.js';
+import {$, setText, summaryId, vocabulary} from './dom.js';
 import {clearResult} from './views.js';
 
 // The option groups by their element ids, in the engine's order.
@@ -47,7 +47,7 @@ function applyClosings(group) {
 function frequencyResponseClick() {
   const item = selected('FrequencyResponse');
   if (item < 0) return;
-  setText('Label44', vocabulary.groups.FrequencyResponse.items[item].summary);
+  setText(summaryId('fieldType'), vocabulary.groups.FrequencyResponse.items[item].summary);
   applyClosings('FrequencyResponse');
 }
 
@@ -55,7 +55,7 @@ function frequencyResponseClick() {
 function protectorClick() {
   const item = selected('Protector');
   if (item < 0) return;
-  setText('Label19', vocabulary.protectorChosen[item]);
+  setText(summaryId('protector'), vocabulary.protectorChosen[item]);
   setEnabled('FrequencyResponse', true);
   applyClosings('Protector');
 }
@@ -80,7 +80,7 @@ function setChecked(checked) {
 function dataFormatChange() {
   clearResult();
   const name = $('DataFormat').value;
-  setText('Label7', name);
+  setText(summaryId('formatName'), name);
   const preset = vocabulary.formats.find((f) => f.name === name);
   if (!preset) return;
   // What the engine's rules leave open for the format: a locking format
@@ -89,9 +89,9 @@ function dataFormatChange() {
   if (!open.MICinfo) setChecked(false);
   setEnabled('MICinfo', open.MICinfo);
   for (const group of GROUPS) setEnabled(group, open[group]);
-  setText('Label18', preset.headerLines);
-  setText('Label45', vocabulary.groups.FieldDelimiter.items[preset.FieldDelimiter].summary);
-  setText('Label47', vocabulary.groups.DecimalSep.items[preset.DecimalSep].caption);
+  setText(summaryId('headerLines'), preset.headerLines);
+  setText(summaryId('delimiter'), vocabulary.groups.FieldDelimiter.items[preset.FieldDelimiter].summary);
+  setText(summaryId('decimalSeparator'), vocabulary.groups.DecimalSep.items[preset.DecimalSep].caption);
   select('PhaseResponse', preset.PhaseResponse);
   select('FrequencyResponse', vocabulary.groups.FrequencyResponse.selected); // back to free field
   select('DecimalSep', preset.DecimalSep);

@@ -1,6 +1,6 @@
 // The response plot: the file's and the converted magnitude over frequency,
 // on a logarithmic axis, with a keyboard-driven readout of the tracked row.
-import {$, setText} from './dom.js';
+import {$, setText, summaryId} from './dom.js';
 
 let chart = null;
 let xs = [], file = [], converted = [];
@@ -102,7 +102,7 @@ function show(rows, summary) {
   if (!xs.length) return;
   $('plotHint').hidden = true;
   box.hidden = false;
-  const label = 'converted: ' + [summary.Label44, summary.Label19, summary.Label26].join(', ');
+  const label = 'converted: ' + ['fieldType', 'protector', 'phantomPower'].map((name) => summary[summaryId(name)]).join(', ');
   chart = new uPlot(Object.assign(size(), {
     scales: {x: {time: false, distr: 3, log: 10}, y: {auto: true}},
     axes: [{label: 'Frequency (Hz)'}, {label: 'Magnitude (dB)'}],
