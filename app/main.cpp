@@ -1,13 +1,14 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/desktop_interaction.h"
+#include "app/qt_platform.h"
 #include "app/vorlantcfc.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    vorlant::DesktopInteraction interaction;
-    TOutputFileFormat OutputFileFormat(interaction);
+    vorlant::QtPlatform platform;
+    TOutputFileFormat OutputFileFormat(platform);
+    platform.setWindow(&OutputFileFormat);
     OutputFileFormat.show();
     // The desktop opens a calibration file with the program (the entry's %f):
     // it is loaded as if chosen in the open dialog, once the event loop runs,

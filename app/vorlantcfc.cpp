@@ -15,7 +15,6 @@
 #include "app/fonts.h"
 #include "app/path_label.h"
 #include "app/placement.h"
-#include "app/qt_platform.h"
 #include "app/qt_text.h"
 #include "app/radio_group.h"
 #include "app/response_plot.h"
@@ -29,12 +28,12 @@ using vorlant::ControlKind;
 using vorlant::ControlState;
 using vorlant::toQString;
 
-TOutputFileFormat::TOutputFileFormat(vorlant::Interaction& interaction, QWidget* parent)
-    : QWidget(parent),
-      platform_(std::make_unique<vorlant::QtPlatform>(interaction, this, [this] { refresh(); })) {
+TOutputFileFormat::TOutputFileFormat(vorlant::WindowPlatform& platform, QWidget* parent)
+    : QWidget(parent) {
     vorlant::installFontSubstitutes();
     widgets_ = vorlant::buildWindow(*this);
-    behaviour_ = std::make_unique<vorlant::WindowBehaviour>(*platform_); // runs FormCreate
+    // Runs FormCreate; the state is shown once the events are connected.
+    behaviour_ = std::make_unique<vorlant::WindowBehaviour>(platform, [this] { refresh(); });
     place();
     // The application name only: a display name would be appended to the caption.
     QCoreApplication::setApplicationName(toQString(vorlant::kApplicationTitle));

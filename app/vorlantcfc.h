@@ -10,7 +10,7 @@
 //   window_layout.cpp    the widgets of the design table
 //   file_drop.cpp        dragEnterEvent, dropEvent, eventFilter
 //   result_warnings.cpp  the look of the warnings about the saved file
-//   qt_platform.cpp      the dialogs and boxes the behaviour asks for
+//   qt_platform.cpp      the dialogs and boxes the behaviour asks for (the program's platform)
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,15 +23,15 @@ class QDragEnterEvent;
 class QDropEvent;
 
 namespace vorlant {
-class Interaction;
-class QtPlatform;
 class WindowBehaviour;
+class WindowPlatform;
 } // namespace vorlant
 
 class TOutputFileFormat : public QWidget {
     Q_OBJECT
   public:
-    explicit TOutputFileFormat(vorlant::Interaction& interaction, QWidget* parent = nullptr);
+    // The window over `platform`: QtPlatform in the program, a script in tests.
+    explicit TOutputFileFormat(vorlant::WindowPlatform& platform, QWidget* parent = nullptr);
     ~TOutputFileFormat() override;
 
     // The behaviour's fields as last shown, for reading: the tests check them.
@@ -61,7 +61,6 @@ class TOutputFileFormat : public QWidget {
     void refresh();
     void showControl(std::size_t control);
 
-    std::unique_ptr<vorlant::QtPlatform> platform_;
     std::vector<QWidget*> widgets_; // one per entry of windowDesign()
     std::unique_ptr<vorlant::WindowBehaviour> behaviour_;
     std::uint64_t shown_ = 0;     // the state's revision last shown

@@ -42,7 +42,7 @@ vxcf::TextLines WindowBehaviour::readSource() {
 
 void WindowBehaviour::buSpecSourceClick() {
     loadSource([this] {
-        platform_.stateChanged();
+        showState();
         return platform_.openFileName(detail::kSourceFilters);
     });
 }
@@ -71,7 +71,7 @@ void WindowBehaviour::loadSource(const std::function<std::string()>& choose) {
     if (computed == head.CHECK) {
         setText("Label65", "VALID");
     } else {
-        platform_.stateChanged();
+        showState();
         platform_.showMessage(vxcf::checksumMismatchMessage(computed));
         // A refused file ends the program as a failure; it takes effect once this handler returns.
         platform_.endProgram(kErrorExitCode);
@@ -83,7 +83,7 @@ void WindowBehaviour::loadSource(const std::function<std::string()>& choose) {
 
 void WindowBehaviour::buDestClick() {
     setText("meDest", {});
-    platform_.stateChanged();
+    showState();
     const std::string path = platform_.saveFileName(detail::kDestFilters, detail::kDestSuffix);
     if (path.empty()) return;
     state_.sPathNNameDest = path;
@@ -131,7 +131,7 @@ void WindowBehaviour::HELPBoxChange() {
     const std::filesystem::path workingDir = std::filesystem::current_path();
     const std::string page =
         findHelpPage(vxcf::utf8Text(workingDir), platform_.installedHelpPage());
-    platform_.stateChanged();
+    showState();
     if (page.empty()) {
         platform_.showMessage("The help page was not found: " +
                               vxcf::utf8Text(workingDir / vxcf::pathFromUtf8(kHelpPage)));

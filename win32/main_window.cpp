@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "win32/dialogs.h"
 #include "win32/logo.h"
 #include "win32/placement.h"
 #include "win32/wide.h"
@@ -23,13 +24,8 @@ constexpr int kIconResource = 1; // vorlantxcf.rc
 
 } // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, FaceMaker makeFace)
-    : instance_(instance), makeFace_(std::move(makeFace)) {
-    if (!makeFace_)
-        makeFace_ = [](HWND window, Widgets& widgets) {
-            return std::make_unique<Face>(window, widgets);
-        };
-}
+MainWindow::MainWindow(HINSTANCE instance, WindowPlatform* platform)
+    : instance_(instance), platform_(platform) {}
 
 void MainWindow::openCommandLine(const wchar_t* commandLine) {
     int argc = 0;
@@ -103,7 +99,11 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         widgets_.create(hwnd_);
-        face_ = makeFace_(hwnd_, widgets_);
+        if (!platform_) {
+            dialogs_ = std::make_unique<Dialogs>(hwnd_);
+            platform_ = dialogs_.get();
+        }
+        face_ = std::make_unique<Face>(hwnd_, widgets_, *platform_);
         face_->layout(::GetDpiForWindow(hwnd_));
         face_->start();
         return 0;

@@ -8,12 +8,14 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <stdexcept>
 
 #include "convert/converter.h"
 #include "convert/formats.h"
 #include "convert/vocabulary.h"
 #include "scripted_platform.h"
 #include "xcf/checksum.h"
+#include "xcf/error.h"
 
 namespace vorlant::test {
 namespace {
@@ -171,6 +173,42 @@ TEST(Workflow, CancelledDialogsKeepPathsAndFlags) {
     EXPECT_EQ(s.platform.endRequests, std::vector<int>{kNormalExitCode});
 }
 
+// An error leaving a handler ends it there and goes to the error report,
+// after the window is shown up to date; the answer may end the program.
+TEST(Errors, RunReportingErrors) {
+    struct Case {
+        int raise; // 0 nothing, 1 engine error, 2 other exception, 3 anything else
+        ErrorChoice answer;
+        std::vector<std::string> reported;
+        std::vector<int> ended;
+    };
+    const Case cases[] = {
+        {0, ErrorChoice::EndProgram, {}, {}},
+        {1, ErrorChoice::Continue, {"\"x\" is an invalid float"}, {}},
+        {1, ErrorChoice::EndProgram, {"\"x\" is an invalid float"}, {kErrorExitCode}},
+        {2, ErrorChoice::Continue, {"bad alloc"}, {}},
+        {3, ErrorChoice::Continue, {"Unknown error"}, {}},
+    };
+    for (const Case& c : cases) {
+        ScriptedPlatform platform;
+        platform.errorAnswer = c.answer;
+        bool after = false;
+        runReportingErrors(
+            platform,
+            [&] {
+                if (c.raise == 1) throw vxcf::Error("\"x\" is an invalid float", 3);
+                if (c.raise == 2) throw std::runtime_error("bad alloc");
+                if (c.raise == 3) throw 3;
+                after = true;
+            },
+            [&] { platform.calls.emplace_back("state"); });
+        EXPECT_EQ(after, c.raise == 0);
+        EXPECT_EQ(platform.errors, c.reported);
+        EXPECT_EQ(platform.endRequests, c.ended);
+        EXPECT_EQ(platform.calls.empty() ? "" : platform.calls.front(), c.raise ? "state" : "");
+    }
+}
+
 TEST(Errors, ChecksumMismatchShowsTheMessageThenEndsTheProgram) {
     Session s;
     s.load(s.copy(kFixtures / "mismatch.xcf", "m.xcf"));
@@ -179,7 +217,8 @@ TEST(Errors, ChecksumMismatchShowsTheMessageThenEndsTheProgram) {
         s.platform.messages[0].rfind("CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE\r", 0),
         0u);
     EXPECT_EQ(s.platform.endRequests, std::vector<int>{kErrorExitCode});
-    EXPECT_EQ(s.platform.calls, strings({"message", "end"}));
+    // The window is shown up to date before the dialog and the message.
+    EXPECT_EQ(s.platform.calls, strings({"state", "open", "state", "message", "end", "state"}));
     EXPECT_EQ(s["Label65"].text, "unchecked");
     EXPECT_TRUE(s["buDest"].enabled); // the last settings are still made
 }
