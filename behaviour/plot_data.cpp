@@ -55,7 +55,10 @@ void onGrid(PlotView& v) {
     v.dbStep = step;
 }
 
-std::string noteText(std::size_t leftOut, std::size_t rows) {
+} // namespace
+} // namespace detail
+
+std::string plotNote(std::size_t leftOut, std::size_t rows) {
     if (rows == 0) return "The conversion wrote no data rows.";
     if (leftOut == 0) return {};
     if (leftOut == 1)
@@ -65,9 +68,6 @@ std::string noteText(std::size_t leftOut, std::size_t rows) {
            " rows at 0 Hz or below are left out of the picture (a logarithmic axis cannot show "
            "them); the file keeps them.";
 }
-
-} // namespace
-} // namespace detail
 
 PlotPoints plotPoints(const std::vector<vxcf::RowValues>& rows) {
     PlotPoints p;
@@ -134,10 +134,14 @@ PlotData plotData(const vxcf::Conversion& conversion) {
     d.points = plotPoints(conversion.rowValues);
     d.view = defaultView(d.points);
     d.rows = conversion.rowValues.size();
-    const vxcf::Summary& s = conversion.summary;
-    d.legend = "converted: " + s.fieldType + ", " + s.protector + ", " + s.phantomPower;
-    d.note = detail::noteText(d.points.leftOut, d.rows);
+    d.legend = plotLegend(conversion);
+    d.note = plotNote(d.points.leftOut, d.rows);
     return d;
+}
+
+std::string plotLegend(const vxcf::Conversion& conversion) {
+    const vxcf::Summary& s = conversion.summary;
+    return "converted: " + s.fieldType + ", " + s.protector + ", " + s.phantomPower;
 }
 
 } // namespace vorlant

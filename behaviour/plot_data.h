@@ -76,5 +76,8 @@ struct PlotData {
     std::uint64_t revision = 0;
 };
 PlotData plotData(const vxcf::Conversion& conversion);
+// Its legend and note, for a face that draws the rows itself (the web page).
+std::string plotLegend(const vxcf::Conversion& conversion);
+std::string plotNote(std::size_t leftOut, std::size_t rows);
 
 } // namespace vorlant

@@ -17,6 +17,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "behaviour/plot_data.h"
 #include "cmdline/args.h"
 #include "convert/converter.h"
 #include "convert/formats.h"
@@ -134,6 +135,17 @@ void writeIdentification(Json& j, const Identification& ident) {
     j.raw("}");
 }
 
+// "#rrggbb".
+std::string cssColour(vorlant::Colour c) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string s = "#";
+    for (const std::uint8_t part : {c.red, c.green, c.blue}) {
+        s += hex[part >> 4];
+        s += hex[part & 15];
+    }
+    return s;
+}
+
 // The summary of a conversion by the window's label names (kSummaryLabels).
 void writeSummary(Json& j, const Summary& s) {
     j.key("summary").raw("{");
@@ -215,6 +227,13 @@ EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
             out.str(item.chosen);
         });
         j.key("micInfo").boolean(defaults.micInfo);
+        // The plot's look, as the windows draw it.
+        j.key("plot").raw("{").key("hint").str(vorlant::kPlotHint);
+        j.key("fileCurve").str(vorlant::kFileCurveName);
+        j.key("fileColour").str(cssColour(vorlant::kFileCurveColour));
+        j.key("convertedColour").str(cssColour(vorlant::kConvertedCurveColour));
+        j.key("frequencyAxis").str(vorlant::kFrequencyAxisTitle);
+        j.key("magnitudeAxis").str(vorlant::kMagnitudeAxisTitle).raw("}");
         // The summary's labels in reading order: two columns, row by row.
         j.key("summary").list(kSummaryLabels, [](Json& out, const SummaryLabel& label) {
             out.raw("{").key("name").str(label.name).key("caption").str(label.caption);
@@ -304,6 +323,10 @@ EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* options, int record) {
             j.key("warnings")
                 .list(checkResult(o, c).warnings,
                       [](Json& out, const ResultWarning& w) { out.str(w.text); });
+            // The plot's legend and note, as the windows show them.
+            j.key("plot").raw("{").key("legend").str(vorlant::plotLegend(c));
+            const std::size_t leftOut = vorlant::plotPoints(c.rowValues).leftOut;
+            j.key("note").str(vorlant::plotNote(leftOut, c.rowValues.size())).raw("}");
         }
     });
 }

@@ -33,6 +33,6 @@ export async function convertLoaded() {
   const rows = await request('rows', {options: chosen}, [], 'Drawing the response…');
   if (rows.ok) {
     showWarnings(rows.warnings);
-    plot.show(new Float64Array(rows.rows3), r.summary);
+    plot.show(new Float64Array(rows.rows3), rows.plot);
   }
 }

@@ -151,6 +151,7 @@ async function main() {
     PAGE_CSS: read(path.join(src, 'page.css')),
     FORMATS: formats(vocabulary),
     SUMMARY: summary(vocabulary),
+    PLOT_HINT: escapeHtml(vocabulary.plot.hint),
     VOCABULARY: JSON.stringify(vocabulary).replace(/</g, '\\u003c'),
     WORKER: scriptText(read(a.engine) + '\n' + read(path.join(src, 'worker.js')), 'the worker'),
     UPLOT_JS: scriptText(read(path.join(uplot, 'uPlot.iife.min.js')), 'uPlot'),
