@@ -7,7 +7,9 @@
 #include <shellapi.h>
 
 #include <array>
+#include <cwctype>
 #include <filesystem>
+#include <optional>
 
 #include "behaviour/window_behaviour.h"
 #include "convert/utf8_path.h"
@@ -50,6 +52,48 @@ std::string fileDialog(HWND owner, std::span<const FileFilter> filters,
     return narrow(name.c_str());
 }
 
+// A caption as a sentence reads it: "&End the program" is "end the program".
+std::wstring inSentence(std::string_view caption) {
+    std::wstring text;
+    for (const wchar_t c : widen(caption))
+        if (c != L'&') text += c;
+    if (!text.empty()) text.front() = static_cast<wchar_t>(std::towlower(text.front()));
+    return text;
+}
+
+// The report as a task dialog with the buttons of kErrorReportButtons, the
+// first the default; none where the system has no task dialog.
+std::optional<ErrorChoice> taskDialogChoice(HWND owner, const std::wstring& title,
+                                            const std::wstring& text) {
+    // The buttons' ids are their places in kErrorReportButtons, after the system's own ids.
+    constexpr int kFirstButton = 100;
+    std::array<std::wstring, kErrorReportButtons.size()> captions;
+    std::array<TASKDIALOG_BUTTON, kErrorReportButtons.size()> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        captions[i] = widen(kErrorReportButtons[i].caption);
+        buttons[i] = {kFirstButton + static_cast<int>(i), captions[i].c_str()};
+    }
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof config;
+    config.hwndParent = owner;
+    config.pszWindowTitle = title.c_str();
+    config.pszMainIcon = TD_ERROR_ICON;
+    config.pszContent = text.c_str();
+    config.pButtons = buttons.data();
+    config.cButtons = static_cast<UINT>(buttons.size());
+    config.nDefaultButton = kFirstButton;
+    // Looked up, not linked: common controls before version 6 have no task
+    // dialog, and a program linked to it would not start there at all.
+    using TaskDialogCall = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+    const auto taskDialog = reinterpret_cast<TaskDialogCall>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"comctl32.dll"), "TaskDialogIndirect")));
+    int chosen = kFirstButton;
+    if (!taskDialog || FAILED(taskDialog(&config, &chosen, nullptr, nullptr))) return std::nullopt;
+    const auto index = static_cast<std::size_t>(chosen - kFirstButton);
+    return index < buttons.size() ? kErrorReportButtons[index].choice
+                                  : kErrorReportButtons.front().choice;
+}
+
 } // namespace
 } // namespace detail
 
@@ -69,40 +113,17 @@ void Dialogs::showMessage(std::string_view text) {
 ErrorChoice Dialogs::reportError(std::string_view message) {
     const std::wstring text = widen(message);
     const std::wstring title = widen(kApplicationTitle);
-    // The buttons' ids are their places in kErrorReportButtons, after the system's own ids.
-    constexpr int kFirstButton = 100;
-    std::array<std::wstring, kErrorReportButtons.size()> captions;
-    std::array<TASKDIALOG_BUTTON, kErrorReportButtons.size()> buttons{};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        captions[i] = widen(kErrorReportButtons[i].caption);
-        buttons[i] = {kFirstButton + static_cast<int>(i), captions[i].c_str()};
-    }
-    TASKDIALOGCONFIG config{};
-    config.cbSize = sizeof config;
-    config.hwndParent = owner_;
-    config.pszWindowTitle = title.c_str();
-    config.pszMainIcon = TD_ERROR_ICON;
-    config.pszContent = text.c_str();
-    config.pButtons = buttons.data();
-    config.cButtons = static_cast<UINT>(buttons.size());
-    config.nDefaultButton = kFirstButton;
-    int chosen = kFirstButton;
-    // Looked up, not linked: common controls before version 6 have no task
-    // dialog, and a program linked to it would not start there at all.
-    using TaskDialogCall = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
-    const auto taskDialog = reinterpret_cast<TaskDialogCall>(reinterpret_cast<void*>(
-        ::GetProcAddress(::GetModuleHandleW(L"comctl32.dll"), "TaskDialogIndirect")));
-    if (taskDialog && SUCCEEDED(taskDialog(&config, &chosen, nullptr, nullptr))) {
-        const auto index = static_cast<std::size_t>(chosen - kFirstButton);
-        return index < buttons.size() ? kErrorReportButtons[index].choice
-                                      : kErrorReportButtons.front().choice;
-    }
-    // Without the task dialog: OK goes on, Cancel ends.
-    const std::wstring asked = text + L"\r\n\r\nOK: continue.  Cancel: end the program.";
+    if (const std::optional<ErrorChoice> chosen = detail::taskDialogChoice(owner_, title, text))
+        return *chosen;
+    // Without the task dialog: OK gives the first choice, Cancel the second.
+    static_assert(kErrorReportButtons.size() == 2, "a message box has OK and Cancel alone");
+    const std::wstring asked = text + L"\r\n\r\nOK: " +
+                               detail::inSentence(kErrorReportButtons[0].caption) + L".  Cancel: " +
+                               detail::inSentence(kErrorReportButtons[1].caption) + L".";
     return ::MessageBoxW(owner_, asked.c_str(), title.c_str(), MB_OKCANCEL | MB_ICONERROR) ==
                    IDCANCEL
-               ? ErrorChoice::EndProgram
-               : ErrorChoice::Continue;
+               ? kErrorReportButtons[1].choice
+               : kErrorReportButtons[0].choice;
 }
 
 bool Dialogs::openHelpPage(const std::string& path) {
