@@ -129,6 +129,11 @@ class WindowBehaviour {
     // The options a conversion reads from the controls as they stand.
     vxcf::ConversionOptions conversionOptions() const;
 
+    // Opens the option controls as accepting a destination does (PREFIX
+    // closed): the web page, which has no destination step, once a file is
+    // loaded and checked.
+    void openOptions();
+
   private:
     ControlState& at(std::string_view name);
     void touch(ControlState& c);

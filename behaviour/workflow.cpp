@@ -89,13 +89,17 @@ void WindowBehaviour::buDestClick() {
     state_.sPathNNameDest = path;
     setText("laDest", path);
     state_.boSpecdDest = true;
+    setEnabled("buDest", true);
+    openOptions();
+    enableConvertWhenReady();
+}
 
-    for (std::string_view control : {"buDest", "DataFormat", "FrequencyResponse", "PhaseResponse",
+void WindowBehaviour::openOptions() {
+    for (std::string_view control : {"DataFormat", "FrequencyResponse", "PhaseResponse",
                                      "Protector", "DecimalSep", "FieldDelimiter", "MICinfo"})
         setEnabled(control, true);
     setPageEnabled("CalCorrection", true);
     setEnabled("PREFIX", false);
-    enableConvertWhenReady();
 }
 
 void WindowBehaviour::enableConvertWhenReady() {

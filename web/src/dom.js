@@ -7,6 +7,3 @@ export function setText(id, text) {
 }
 
 export const vocabulary = JSON.parse($('vocabulary').textContent);
-
-// The element id of a summary value, by its name in the engine's Summary ('fieldType').
-export const summaryId = (name) => vocabulary.summary.find((s) => s.name === name).id;
