@@ -1,29 +1,26 @@
-// Opening a file by dropping it on the window: one .xcf file runs the load
-// step with it, exactly as choosing it in the open dialog does; any other
-// drop is refused.
+// Opening a file by dropping it on the window: what the behaviour takes of
+// the dropped files (givenXcfFile) runs the load step, exactly as choosing
+// it in the open dialog does; any other drop is refused.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
 
-#include "app/file_drop.h"
+#include "app/qt_text.h"
 #include "app/vorlantcfc.h"
 #include "behaviour/window_behaviour.h"
 
-bool vorlant::isXcfFile(const QString& path) {
-    return isXcfFile(path.toStdString());
-}
-
 namespace {
 
-// The one local .xcf file a drag carries, or the empty text.
+// The file of a drag that the window opens, or the empty text. A file that
+// is not local counts, as a path that names nothing.
 QString droppedXcfFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
-    const QString path = urls.front().toLocalFile();
-    return vorlant::isXcfFile(path) ? path : QString();
+    std::vector<std::string> paths;
+    for (const QUrl& url : data->urls())
+        paths.push_back(url.isLocalFile() ? url.toLocalFile().toStdString() : std::string());
+    return vorlant::toQString(vorlant::givenXcfFile(paths));
 }
 
 } // namespace
@@ -43,7 +40,7 @@ void TOutputFileFormat::dropEvent(QDropEvent* event) {
     if (path.isEmpty()) return;
     event->acceptProposedAction();
     // Loading may ask questions: the drag source is let go first.
-    QTimer::singleShot(0, this, [this, path] { openSourceFile(path); });
+    QTimer::singleShot(0, this, [this, path] { openGivenFiles({path}); });
 }
 
 bool TOutputFileFormat::eventFilter(QObject* watched, QEvent* event) {

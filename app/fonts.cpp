@@ -1,5 +1,7 @@
 #include "app/fonts.h"
 
+#include "app/qt_text.h"
+
 namespace vorlant {
 
 void installFontSubstitutes() {
@@ -9,11 +11,11 @@ void installFontSubstitutes() {
                               QStringLiteral("Liberation Sans Narrow"));
 }
 
-QFont windowFont(const QString& family, int pixels, bool bold, bool italic) {
-    QFont font(family.isEmpty() ? QStringLiteral("Arial") : family);
-    font.setPixelSize(pixels > 0 ? pixels : 12);
-    font.setBold(bold);
-    font.setItalic(italic);
+QFont windowFont(const FontSpec& spec) {
+    QFont font(toQString(spec.family.empty() ? kBaseFontFamily : spec.family));
+    font.setPixelSize(spec.pixels > 0 ? spec.pixels : kBaseFontPixels);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
     return font;
 }
 

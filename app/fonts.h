@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
-#include <QString>
+
+#include "behaviour/window_design.h"
 
 namespace vorlant {
 
@@ -8,10 +9,9 @@ namespace vorlant {
 // the originals are not installed.
 void installFontSubstitutes();
 
-// A font of `family` at `pixels` px; an empty family or a size of 0 takes
-// the window's base font (Arial, 12 px), used by every control without a
-// font of its own.
-QFont windowFont(const QString& family = {}, int pixels = 0, bool bold = false,
-                 bool italic = false);
+// The design's font: an empty family or a size of 0 takes the window's base
+// font (kBaseFontFamily, kBaseFontPixels), as every control without a font
+// of its own does.
+QFont windowFont(const FontSpec& spec = {});
 
 } // namespace vorlant

@@ -1,22 +1,20 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/desktop_interaction.h"
-#include "app/file_drop.h"
+#include "app/qt_platform.h"
 #include "app/vorlantcfc.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    vorlant::DesktopInteraction interaction;
-    TOutputFileFormat OutputFileFormat(interaction);
+    vorlant::QtPlatform platform;
+    TOutputFileFormat OutputFileFormat(platform);
+    platform.setWindow(&OutputFileFormat);
     OutputFileFormat.show();
     // The desktop opens a calibration file with the program (the entry's %f):
     // it is loaded as if chosen in the open dialog, once the event loop runs,
     // so that a refused file can end the program.
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() == 2 && vorlant::isXcfFile(args[1]))
-        QTimer::singleShot(0, &OutputFileFormat, [&OutputFileFormat, path = args[1]] {
-            OutputFileFormat.openSourceFile(path);
-        });
+    QTimer::singleShot(0, &OutputFileFormat, [&OutputFileFormat] {
+        OutputFileFormat.openGivenFiles(QCoreApplication::arguments().mid(1));
+    });
     return QApplication::exec();
 }

@@ -1,20 +1,23 @@
 #pragma once
-// The behaviour's platform calls on Qt: the dialogs and boxes of an
-// Interaction (the real ones, or a test's script), parented to the window.
-#include <functional>
+// The window's platform on Qt: Qt's file dialogs and message boxes over the
+// window, Qt's URL opening for the help page (no shell is involved), and the
+// end of the event loop. Tests answer the same calls from a script instead
+// (tests/behaviour/scripted_port.h).
+#include <memory>
 
-#include "app/interaction.h"
+#include <QString>
+
 #include "behaviour/window_platform.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace vorlant {
 
 class QtPlatform final : public WindowPlatform {
   public:
-    // `refresh` shows the behaviour's state on the widgets; may be empty.
-    QtPlatform(Interaction& interaction, QWidget* window, std::function<void()> refresh = {})
-        : interaction_(interaction), window_(window), refresh_(std::move(refresh)) {}
+    // The window the dialogs and boxes open over; none: they stand alone.
+    void setWindow(QWidget* window) { window_ = window; }
 
     std::string openFileName(std::span<const FileFilter> filters) override;
     std::string saveFileName(std::span<const FileFilter> filters,
@@ -24,12 +27,13 @@ class QtPlatform final : public WindowPlatform {
     bool openHelpPage(const std::string& path) override;
     std::string installedHelpPage() override;
     void endProgram(int exitCode) override;
-    void stateChanged() override;
 
   private:
-    Interaction& interaction_;
-    QWidget* window_;
-    std::function<void()> refresh_;
+    QWidget* window_ = nullptr;
 };
+
+// The boxes themselves, built apart from showing them so their set-up can be checked.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text);
+std::unique_ptr<QMessageBox> makeErrorReportBox(QWidget* parent, const QString& message);
 
 } // namespace vorlant

@@ -79,6 +79,10 @@ QList<QPointF> qtPoints(const std::vector<PlotPoint>& points) {
     return list;
 }
 
+QColor qtColour(Colour c) {
+    return {c.red, c.green, c.blue};
+}
+
 QFont smallFont(QFont font) {
     font.setPixelSize(10);
     return font;
@@ -108,27 +112,27 @@ QChart* ResponsePlot::makeChart() {
 void ResponsePlot::makeSeries(QChart* chart) {
     const QFont small = smallFont(font());
     fileSeries = new QLineSeries;
-    fileSeries->setName(tr("XCF file"));
-    fileSeries->setPen(QPen(QColor(0x5b, 0x8d, 0xc9), 1.5));
+    fileSeries->setName(toQString(kFileCurveName));
+    fileSeries->setPen(QPen(qtColour(kFileCurveColour), 1.5));
     convertedSeries = new QLineSeries;
-    convertedSeries->setName(tr("converted"));
-    convertedSeries->setPen(QPen(QColor(0xe0, 0x8a, 0x1e), 1.5));
+    convertedSeries->setPen(QPen(qtColour(kConvertedCurveColour), 1.5));
     marker = new QScatterSeries;
     marker->setMarkerSize(7);
-    marker->setColor(QColor(0x1d, 0x3f, 0x6e));
+    marker->setColor(qtColour(kMarkerColour));
     marker->setBorderColor(Qt::white);
 
     frequencyAxis = new QLogValueAxis;
     frequencyAxis->setBase(10);
     frequencyAxis->setLabelFormat(QStringLiteral("%g"));
     frequencyAxis->setMinorTickCount(8);
-    frequencyAxis->setMinorGridLineColor(QColor(0xe8, 0xe8, 0xe8));
-    frequencyAxis->setTitleText(QStringLiteral("Hz"));
-    frequencyAxis->setRange(kAudibleFromHz, kAudibleToHz);
+    frequencyAxis->setGridLineColor(qtColour(kDecadeColour));
+    frequencyAxis->setMinorGridLineColor(qtColour(kGridColour));
+    frequencyAxis->setTitleText(toQString(kFrequencyAxisTitle));
     magnitudeAxis = new QValueAxis;
     magnitudeAxis->setLabelFormat(QStringLiteral("%g"));
-    magnitudeAxis->setTitleText(QStringLiteral("dB"));
-    magnitudeAxis->setRange(PlotView{}.fromDb, PlotView{}.toDb);
+    magnitudeAxis->setGridLineColor(qtColour(kGridColour));
+    magnitudeAxis->setTitleText(toQString(kMagnitudeAxisTitle));
+    magnitudeAxis->setTickAnchor(0);
     for (QAbstractAxis* axis :
          {static_cast<QAbstractAxis*>(frequencyAxis), static_cast<QAbstractAxis*>(magnitudeAxis)}) {
         axis->setLabelsFont(small);
@@ -169,6 +173,7 @@ void ResponsePlot::makeOverlays(QChart* chart) {
     resetView->setAutoRaise(true);
     resetView->hide();
     connect(resetView, &QToolButton::clicked, this, &ResponsePlot::resetZoom);
+    setAxes(PlotView{});
     chartView = new TrackingView(
         chart, readout, resetView, [this](const QPoint& pos) { track(pos); },
         [this](const QPoint& pos, int steps) { zoomAt(pos, steps); });
@@ -177,8 +182,7 @@ void ResponsePlot::makeOverlays(QChart* chart) {
     chartView->setFrameShape(QFrame::NoFrame);
     chartView->hide();
 
-    hint = new QLabel(tr("The response of the file and of the converted result appears here "
-                         "after CONVERT + SAVE."));
+    hint = new QLabel(toQString(kPlotHint));
     hint->setObjectName(QStringLiteral("hint"));
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
@@ -237,11 +241,16 @@ void ResponsePlot::drawPoints() {
 void ResponsePlot::scaleAxes() {
     resetView->hide();
     if (plot_.points.file.empty()) return;
-    const PlotView& v = plot_.view;
+    setAxes(plot_.view);
+}
+
+void ResponsePlot::setAxes(const PlotView& v) {
     scaling_ = true;
     frequencyAxis->setRange(v.fromHz, v.toHz);
     magnitudeAxis->setRange(v.fromDb, v.toDb);
-    if (v.toDb - v.fromDb < 1e6) magnitudeAxis->applyNiceNumbers();
+    // A range too wide for a grid step keeps Qt's own ticks.
+    magnitudeAxis->setTickType(v.dbStep > 0 ? QValueAxis::TicksDynamic : QValueAxis::TicksFixed);
+    if (v.dbStep > 0) magnitudeAxis->setTickInterval(v.dbStep);
     scaling_ = false;
 }
 

@@ -65,7 +65,8 @@ class ResponsePlot : public QWidget {
     void layOut();
 
     void drawPoints();
-    void scaleAxes();
+    void scaleAxes(); // to the plot's view, once there are points
+    void setAxes(const PlotView& view);
 
     PlotData plot_;
     bool pending_ = false; // points_ not drawn yet

@@ -16,7 +16,6 @@
 #include "app/fonts.h"
 #include "app/path_label.h"
 #include "app/placement.h"
-#include "app/qt_platform.h"
 #include "app/qt_text.h"
 #include "app/radio_group.h"
 #include "app/response_plot.h"
@@ -30,13 +29,13 @@ using vorlant::ControlKind;
 using vorlant::ControlState;
 using vorlant::toQString;
 
-TOutputFileFormat::TOutputFileFormat(vorlant::Interaction& interaction, QWidget* parent)
-    : QWidget(parent),
-      platform_(std::make_unique<vorlant::QtPlatform>(interaction, this, [this] { refresh(); })) {
+TOutputFileFormat::TOutputFileFormat(vorlant::WindowPlatform& platform, QWidget* parent)
+    : QWidget(parent) {
     vorlant::installFontSubstitutes();
     vorlant::installAccessibleFactory();
     widgets_ = vorlant::buildWindow(*this);
-    behaviour_ = std::make_unique<vorlant::WindowBehaviour>(*platform_); // runs FormCreate
+    // Runs FormCreate; the state is shown once the events are connected.
+    behaviour_ = std::make_unique<vorlant::WindowBehaviour>(platform, [this] { refresh(); });
     place();
     // The application name only: a display name would be appended to the caption.
     QCoreApplication::setApplicationName(toQString(vorlant::kApplicationTitle));
@@ -55,8 +54,11 @@ void TOutputFileFormat::place() {
     }
 }
 
-void TOutputFileFormat::openSourceFile(const QString& path) {
-    behaviour_->openSourceFile(path.toStdString());
+void TOutputFileFormat::openGivenFiles(const QStringList& paths) {
+    std::vector<std::string> files;
+    for (const QString& path : paths)
+        files.push_back(path.toStdString());
+    behaviour_->openGivenFiles(files);
 }
 
 void TOutputFileFormat::connectEvents() {

@@ -10,28 +10,29 @@
 //   window_layout.cpp    the widgets of the design table
 //   file_drop.cpp        dragEnterEvent, dropEvent, eventFilter
 //   result_warnings.cpp  the look of the warnings about the saved file
-//   qt_platform.cpp      the dialogs and boxes the behaviour asks for
+//   qt_platform.cpp      the dialogs and boxes the behaviour asks for (the program's platform)
 //   accessibility.cpp    names, descriptions, the tabs and the window for screen readers
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QDragEnterEvent;
 class QDropEvent;
 
 namespace vorlant {
-class Interaction;
-class QtPlatform;
 class WindowBehaviour;
+class WindowPlatform;
 } // namespace vorlant
 
 class TOutputFileFormat : public QWidget {
     Q_OBJECT
   public:
-    explicit TOutputFileFormat(vorlant::Interaction& interaction, QWidget* parent = nullptr);
+    // The window over `platform`: QtPlatform in the program, a script in tests.
+    explicit TOutputFileFormat(vorlant::WindowPlatform& platform, QWidget* parent = nullptr);
     ~TOutputFileFormat() override;
 
     // The behaviour's fields as last shown, for reading: the tests check them.
@@ -41,9 +42,10 @@ class TOutputFileFormat : public QWidget {
     bool boSpecdDest = false;
     QString dataform;
 
-    // The load step with `path` as if it had been chosen in the open dialog:
-    // a dropped file, or one the desktop opens the program with.
-    void openSourceFile(const QString& path);
+    // Files the desktop opens the program with, or dropped: the one .xcf
+    // file among them loads as if chosen in the open dialog, anything else
+    // changes nothing (WindowBehaviour::openGivenFiles).
+    void openGivenFiles(const QStringList& paths);
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -60,7 +62,6 @@ class TOutputFileFormat : public QWidget {
     void refresh();
     void showControl(std::size_t control);
 
-    std::unique_ptr<vorlant::QtPlatform> platform_;
     std::vector<QWidget*> widgets_; // one per entry of windowDesign()
     std::unique_ptr<vorlant::WindowBehaviour> behaviour_;
     std::uint64_t shown_ = 0;     // the state's revision last shown

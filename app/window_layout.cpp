@@ -39,10 +39,6 @@ QStringList itemList(const ControlDesign& c) {
     return items;
 }
 
-QFont fontOf(const FontSpec& f) {
-    return windowFont(toQString(f.family), f.pixels, f.bold, f.italic);
-}
-
 QComboBox* formatList(const ControlDesign& c, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setEditable(true);
@@ -136,7 +132,7 @@ QWidget* create(const ControlDesign& c, QWidget* parent) {
 }
 
 void setLook(QWidget* widget, const ControlDesign& c) {
-    if (!c.font.inherited()) widget->setFont(fontOf(c.font));
+    if (!c.font.inherited()) widget->setFont(windowFont(c.font));
     if (!c.colour) return;
     const QColor colour(c.colour->red, c.colour->green, c.colour->blue);
     if (c.kind != ControlKind::Panel) {

@@ -3,6 +3,7 @@
 #include "behaviour/window_behaviour.h"
 #include "convert/converter.h"
 #include "convert/result_check.h"
+#include "convert/summary_labels.h"
 
 namespace vorlant {
 namespace detail {
@@ -34,15 +35,9 @@ void WindowBehaviour::showConversion(const vxcf::Conversion& conversion) {
     setText("meDest", detail::viewText(conversion.output));
 
     if (!conversion.summarised) return;
-    const vxcf::Summary& summary = conversion.summary;
-    setText("Label7", summary.formatName);
-    if (summary.headerLines) setText("Label18", *summary.headerLines);
-    setText("Label44", summary.fieldType);
-    setText("Label19", summary.protector);
-    setText("Label45", summary.delimiter);
-    setText("Label46", summary.phase);
-    setText("Label47", summary.decimalSeparator);
-    setText("Label26", summary.phantomPower);
+    for (const vxcf::SummaryLabel& label : vxcf::kSummaryLabels)
+        if (const std::string* text = vxcf::summaryText(conversion.summary, label.field))
+            setText(label.control, *text);
 }
 
 std::string warningsText(const vxcf::ResultCheck& check) {

@@ -4,9 +4,17 @@
 // engine: the options a conversion reads.
 #include "behaviour/window_behaviour.h"
 #include "convert/option_rules.h"
+#include "convert/summary_labels.h"
 #include "convert/vocabulary.h"
 
 namespace vorlant {
+namespace {
+
+std::string_view summaryControl(vxcf::SummaryField field) {
+    return vxcf::summaryLabel(field).control;
+}
+
+} // namespace
 
 vxcf::ConversionOptions WindowBehaviour::conversionOptions() const {
     // The option items are numbered as the engine's choices; a group with
@@ -33,7 +41,8 @@ void WindowBehaviour::FrequencyResponseClick() {
     const auto& items = vxcf::kFieldGroup.items;
     const int item = control("FrequencyResponse").selected;
     if (item < 0 || std::size_t(item) >= items.size()) return;
-    setText("Label44", std::string(items[std::size_t(item)].summary));
+    setText(summaryControl(vxcf::SummaryField::FieldType),
+            std::string(items[std::size_t(item)].summary));
     applyItemRules(vxcf::kProtectorGroup);
 }
 
@@ -41,7 +50,8 @@ void WindowBehaviour::ProtectorClick() {
     const auto& items = vxcf::kProtectorGroup.items;
     const int item = control("Protector").selected;
     if (item < 0 || std::size_t(item) >= items.size()) return;
-    setText("Label19", std::string(items[std::size_t(item)].chosen));
+    setText(summaryControl(vxcf::SummaryField::Protector),
+            std::string(items[std::size_t(item)].chosen));
     setEnabled("FrequencyResponse", true);
     applyItemRules(vxcf::kFieldGroup);
 }
@@ -56,7 +66,7 @@ void WindowBehaviour::DataFormatChange() {
     setText("meDest", {});
     showPage("CalFileFormat");
     state_.dataform = control("DataFormat").text;
-    setText("Label7", state_.dataform);
+    setText(summaryControl(vxcf::SummaryField::FormatName), state_.dataform);
 
     const vxcf::FormatPreset* preset = vxcf::presetFor(state_.dataform);
     if (!preset) return;
@@ -70,9 +80,11 @@ void WindowBehaviour::DataFormatChange() {
     setEnabled("MICinfo", rules.micInfoEnabled);
     setEnabled("PREFIX", rules.prefixEnabled);
 
-    setText("Label18", std::string(preset->headerLines));
-    setText("Label45", std::string(vxcf::itemOf(vxcf::kDelimiterGroup, preset->delimiter).summary));
-    setText("Label47", std::string(vxcf::itemOf(vxcf::kDecimalGroup, preset->decimal).caption));
+    setText(summaryControl(vxcf::SummaryField::HeaderLines), std::string(preset->headerLines));
+    setText(summaryControl(vxcf::SummaryField::Delimiter),
+            std::string(vxcf::itemOf(vxcf::kDelimiterGroup, preset->delimiter).summary));
+    setText(summaryControl(vxcf::SummaryField::DecimalSeparator),
+            std::string(vxcf::itemOf(vxcf::kDecimalGroup, preset->decimal).caption));
 
     // Each selection runs its group's handler when it changes the selection.
     selectItem("PhaseResponse", static_cast<int>(preset->phase));

@@ -33,7 +33,32 @@ std::pair<double, double> decades(double lo, double hi) {
     return {a, b};
 }
 
-std::string noteText(std::size_t leftOut, std::size_t rows) {
+// A step of 1, 2 or 5 times a power of ten that cuts `span` into at most 8 parts.
+double gridStep(double span) {
+    const double decade = std::pow(10.0, std::floor(std::log10(span / 8)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (span / (m * decade) <= 8) return m * decade;
+    return 10 * decade;
+}
+
+// The dB range widened to whole grid steps, where the doubles hold them.
+void onGrid(PlotView& v) {
+    const double step = gridStep(v.toDb - v.fromDb);
+    const double from = std::floor(v.fromDb / step) * step;
+    const double to = std::ceil(v.toDb / step) * step;
+    if (!(step > 0) || !std::isfinite(step) || !std::isfinite(from) || !std::isfinite(to)) {
+        v.dbStep = 0;
+        return;
+    }
+    v.fromDb = from;
+    v.toDb = to;
+    v.dbStep = step;
+}
+
+} // namespace
+} // namespace detail
+
+std::string plotNote(std::size_t leftOut, std::size_t rows) {
     if (rows == 0) return "The conversion wrote no data rows.";
     if (leftOut == 0) return {};
     if (leftOut == 1)
@@ -43,9 +68,6 @@ std::string noteText(std::size_t leftOut, std::size_t rows) {
            " rows at 0 Hz or below are left out of the picture (a logarithmic axis cannot show "
            "them); the file keeps them.";
 }
-
-} // namespace
-} // namespace detail
 
 PlotPoints plotPoints(const std::vector<vxcf::RowValues>& rows) {
     PlotPoints p;
@@ -88,6 +110,7 @@ PlotView defaultView(const PlotPoints& points) {
     const double margin = std::max(0.5, mHi / 20 - mLo / 20);
     v.fromDb = std::max(-kMax, mLo - margin);
     v.toDb = std::min(kMax, mHi + margin);
+    detail::onGrid(v);
     return v;
 }
 
@@ -111,10 +134,14 @@ PlotData plotData(const vxcf::Conversion& conversion) {
     d.points = plotPoints(conversion.rowValues);
     d.view = defaultView(d.points);
     d.rows = conversion.rowValues.size();
-    const vxcf::Summary& s = conversion.summary;
-    d.legend = "converted: " + s.fieldType + ", " + s.protector + ", " + s.phantomPower;
-    d.note = detail::noteText(d.points.leftOut, d.rows);
+    d.legend = plotLegend(conversion);
+    d.note = plotNote(d.points.leftOut, d.rows);
     return d;
+}
+
+std::string plotLegend(const vxcf::Conversion& conversion) {
+    const vxcf::Summary& s = conversion.summary;
+    return "converted: " + s.fieldType + ", " + s.protector + ", " + s.phantomPower;
 }
 
 } // namespace vorlant

@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "behaviour/window_design.h"
 
 namespace vxcf {
 struct Conversion;
@@ -33,12 +36,29 @@ inline constexpr double kAudibleFromHz = 20, kAudibleToHz = 20000;
 
 // The part of the plane a plot shows at first: the audible band and the dB
 // range of the points inside it with a margin. Without points in that band,
-// whole decades around all points and their dB range.
+// whole decades around all points and their dB range. The dB range is
+// widened to whole steps of its grid, 1, 2 or 5 times a power of ten that
+// cut it into at most 8 parts; the frequency grid is the decades and their
+// multiples.
 struct PlotView {
     double fromHz = kAudibleFromHz, toHz = kAudibleToHz;
     double fromDb = -10, toDb = 10;
+    double dbStep = 5; // dB between grid lines; 0 for a range too wide for any
 };
 PlotView defaultView(const PlotPoints& points);
+
+// The plot's look, in every face that draws it.
+inline constexpr Colour kFileCurveColour{0x5b, 0x8d, 0xc9};      // the logo's blue
+inline constexpr Colour kConvertedCurveColour{0xe0, 0x8a, 0x1e}; // the logo's orange
+inline constexpr Colour kMarkerColour{0x1d, 0x3f, 0x6e};         // the tracked row
+inline constexpr Colour kGridColour{0xe0, 0xe0, 0xe0};
+inline constexpr Colour kDecadeColour{0xb0, 0xb0, 0xb0}; // grid lines at 10^n Hz
+inline constexpr std::string_view kFileCurveName = "XCF file";
+inline constexpr std::string_view kFrequencyAxisTitle = "Hz";
+inline constexpr std::string_view kMagnitudeAxisTitle = "dB";
+// Shown instead of the plot until the first saved conversion.
+inline constexpr std::string_view kPlotHint =
+    "The response of the file and of the converted result appears here after CONVERT + SAVE.";
 
 // The point whose frequency lies nearest to `frequency` on a logarithmic
 // scale, the first of equals; -1 when there are none.
@@ -50,10 +70,14 @@ struct PlotData {
     PlotPoints points;
     PlotView view;
     std::size_t rows = 0; // data rows the conversion wrote
-    std::string legend;   // the converted curve's name, with its corrections
-    std::string note;     // rows left out, or no rows at all; "" when nothing to say
+    std::string
+        legend; // the converted curve's name, with its corrections; the file's is kFileCurveName
+    std::string note; // rows left out, or no rows at all; "" when nothing to say
     std::uint64_t revision = 0;
 };
 PlotData plotData(const vxcf::Conversion& conversion);
+// Its legend and note, for a face that draws the rows itself (the web page).
+std::string plotLegend(const vxcf::Conversion& conversion);
+std::string plotNote(std::size_t leftOut, std::size_t rows);
 
 } // namespace vorlant

@@ -69,7 +69,8 @@ int pageIndex(std::string_view page) {
 } // namespace
 } // namespace detail
 
-void runReportingErrors(WindowPlatform& platform, const std::function<void()>& handler) {
+void runReportingErrors(WindowPlatform& platform, const std::function<void()>& handler,
+                        const std::function<void()>& beforeReport) {
     std::string message;
     try {
         handler();
@@ -79,12 +80,13 @@ void runReportingErrors(WindowPlatform& platform, const std::function<void()>& h
     } catch (...) {
         message = "Unknown error";
     }
-    platform.stateChanged();
+    if (beforeReport) beforeReport();
     if (platform.reportError(message) == ErrorChoice::EndProgram)
         platform.endProgram(kErrorExitCode);
 }
 
-WindowBehaviour::WindowBehaviour(WindowPlatform& platform) : platform_(platform) {
+WindowBehaviour::WindowBehaviour(WindowPlatform& platform, std::function<void()> stateChanged)
+    : platform_(platform), stateChanged_(std::move(stateChanged)) {
     for (const ControlDesign& design : windowDesign())
         state_.controls.push_back(detail::initialState(design));
     FormCreate();
@@ -157,9 +159,13 @@ void WindowBehaviour::showPage(std::string_view page) {
     touch(pages);
 }
 
+void WindowBehaviour::showState() {
+    if (stateChanged_) stateChanged_();
+}
+
 void WindowBehaviour::run(const std::function<void()>& handler) {
-    runReportingErrors(platform_, handler);
-    platform_.stateChanged();
+    runReportingErrors(platform_, handler, [this] { showState(); });
+    showState();
 }
 
 void WindowBehaviour::click(std::string_view control) {
@@ -205,6 +211,13 @@ void WindowBehaviour::editText(std::string_view control, std::string text) {
 
 void WindowBehaviour::openSourceFile(const std::string& path) {
     run([this, &path] { loadSource([&path] { return path; }); });
+}
+
+bool WindowBehaviour::openGivenFiles(std::span<const std::string> paths) {
+    const std::string path = givenXcfFile(paths);
+    if (path.empty()) return false;
+    openSourceFile(path);
+    return true;
 }
 
 void WindowBehaviour::FormCreate() {

@@ -4,21 +4,24 @@
 // fields (sPathNNameSource, boSpecdSource, dataform, ...), the plot's data,
 // and every handler: the three steps, EXIT, HELP, the format presets, the
 // option interlocks, a dropped file, the warnings about the saved file. It
-// reaches the toolkit only through WindowPlatform.
+// reaches the toolkit only through WindowPlatform, and the face through the
+// callback that says its state changed.
 //
 // How a face uses it:
 //   1. build its widgets from windowDesign(), one per entry;
-//   2. construct WindowBehaviour with its WindowPlatform (this runs FormCreate);
+//   2. construct WindowBehaviour with a WindowPlatform and its callback
+//      `stateChanged` (this runs FormCreate);
 //   3. forward the user's events: click(), setChecked(), select(),
-//      editText(), openSourceFile(); each runs its handler inside the error
-//      report and then calls WindowPlatform::stateChanged();
-//   4. in stateChanged(), show state(): for every control whose revision is
+//      editText(), openGivenFiles(); each runs its handler inside the error
+//      report and then calls stateChanged;
+//   4. in stateChanged, show state(): for every control whose revision is
 //      above the one it showed last, its text, enabled, visible, checked,
 //      selected and item states; and the plot when plot.revision moved.
 //      Events a face raises itself while showing the state are not forwarded.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,8 +81,11 @@ inline constexpr std::string_view kApplicationTitle = "Vorlant";
 
 class WindowBehaviour {
   public:
-    // Runs FormCreate.
-    explicit WindowBehaviour(WindowPlatform& platform);
+    // Runs FormCreate. `stateChanged` (may be empty) shows state() on the
+    // face: it is called at the end of every event and before every call of
+    // the platform that opens something modal, so that a dialog or a message
+    // opens over a window that is up to date.
+    WindowBehaviour(WindowPlatform& platform, std::function<void()> stateChanged);
     WindowBehaviour(const WindowBehaviour&) = delete;
     WindowBehaviour& operator=(const WindowBehaviour&) = delete;
 
@@ -87,7 +93,7 @@ class WindowBehaviour {
     const ControlState& control(std::string_view name) const;
 
     // The user's events, by control name. Each runs inside run() and ends
-    // with WindowPlatform::stateChanged(). A click on a disabled button does
+    // with stateChanged. A click on a disabled button does
     // nothing; the other events trust the face to offer only what is open.
     void click(std::string_view control);                    // a push button
     void setChecked(std::string_view control, bool checked); // check box, toggle button
@@ -95,9 +101,13 @@ class WindowBehaviour {
     // from the list DataFormat (which runs the preset even when it is the one shown).
     void select(std::string_view control, int item);
     void editText(std::string_view control, std::string text); // the list's text as typed
-    // The load step with `path` as if chosen in the open dialog: a dropped
-    // file, or one the program is started with.
+    // The load step with `path` as if chosen in the open dialog.
     void openSourceFile(const std::string& path);
+    // Files dropped on the window, or the ones the program is started with
+    // (its arguments after its own name): givenXcfFile() of them loads as
+    // openSourceFile() loads it; anything else changes nothing. True when
+    // it loads.
+    bool openGivenFiles(std::span<const std::string> paths);
 
     // Runs `handler`; an error leaving it ends it there, is shown by the
     // platform's error report and ends the program when the user says so.
@@ -119,6 +129,11 @@ class WindowBehaviour {
     // The options a conversion reads from the controls as they stand.
     vxcf::ConversionOptions conversionOptions() const;
 
+    // Opens the option controls as accepting a destination does (PREFIX
+    // closed): the web page, which has no destination step, once a file is
+    // loaded and checked.
+    void openOptions();
+
   private:
     ControlState& at(std::string_view name);
     void touch(ControlState& c);
@@ -135,6 +150,7 @@ class WindowBehaviour {
     // Opens or closes each item of `group`'s control as the option rules say.
     void applyItemRules(const vxcf::OptionGroup& group);
 
+    void showState();
     void loadSource(const std::function<std::string()>& choose);
     vxcf::TextLines readSource();
     void enableConvertWhenReady();
@@ -142,16 +158,21 @@ class WindowBehaviour {
     void showWarnings(const vxcf::ResultCheck& check);
 
     WindowPlatform& platform_;
+    std::function<void()> stateChanged_;
     WindowState state_;
 };
 
 // Runs `handler`; an error leaving it ends it there and goes to the
-// platform's error report, which ends the program when the user says so.
-void runReportingErrors(WindowPlatform& platform, const std::function<void()>& handler);
+// platform's error report (after `beforeReport`, where given), which ends
+// the program when the user says so.
+void runReportingErrors(WindowPlatform& platform, const std::function<void()>& handler,
+                        const std::function<void()>& beforeReport = {});
 
-// An existing file whose name ends in ".xcf", in any case: what the window
-// opens when it is dropped or handed to the program.
-bool isXcfFile(const std::string& path);
+// What the window opens of files handed to it, dropped or named on the
+// command line: the one path, when it is an existing file whose name ends
+// in ".xcf" in any case; "" for none, several, a folder, a missing file or
+// another kind of file.
+std::string givenXcfFile(std::span<const std::string> paths);
 
 // The help page to open: html/index.html below `workingDir`, else
 // `installedCopy`; "" when neither is a file.

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "convert/formats.h"
+#include "convert/summary_labels.h"
 #include "convert/vocabulary.h"
 #include "xcf/identification.h"
 
@@ -318,24 +319,16 @@ void buttonPanel(Builder& b) {
 void summary(Builder& b) {
     const std::string box = "FileFormatInfo";
     b.add(ControlKind::GroupBox, box, "", {10, 520, 535, 96}, box).font = kGroupFont;
-    struct Row {
-        const char* caption;
-        const char* name;
-    };
-    const std::array<Row, 4> left = {{{"Output File Data Format:", "Label7"},
-                                      {"Header lines - dest. file:", "Label18"},
-                                      {"Data field delimiter:", "Label45"},
-                                      {"Decimal separator:", "Label47"}}};
-    const std::array<Row, 4> right = {{{"Frequency response:", "Label44"},
-                                       {"Protector correction:", "Label19"},
-                                       {"Phase information:", "Label46"},
-                                       {"Phantom power correction", "Label26"}}};
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        const int y = 18 + 18 * static_cast<int>(i);
-        b.label(box, {8, y, 138, 18}, left[i].caption);
-        b.label(box, {148, y, 112, 18}, "_", left[i].name).description = left[i].caption;
-        b.label(box, {266, y, 128, 18}, right[i].caption);
-        b.label(box, {396, y, 136, 18}, "_", right[i].name).description = right[i].caption;
+    // Two columns, row by row: caption x and width, value x and width.
+    constexpr std::array<std::array<int, 4>, 2> kColumns = {
+        {{8, 138, 148, 112}, {266, 128, 396, 136}}};
+    for (std::size_t i = 0; i < vxcf::kSummaryLabels.size(); ++i) {
+        const vxcf::SummaryLabel& row = vxcf::kSummaryLabels[i];
+        const std::array<int, 4>& column = kColumns[i % 2];
+        const int y = 18 + 18 * static_cast<int>(i / 2);
+        b.label(box, {column[0], y, column[1], 18}, std::string(row.caption));
+        b.label(box, {column[2], y, column[3], 18}, "_", std::string(row.control)).description =
+            std::string(row.caption);
     }
 }
 

@@ -1,9 +1,13 @@
 #pragma once
-// What the window's behaviour asks of the toolkit and the system it runs on,
-// and nothing more: the file dialogs, a modal message, the error report,
-// the help page in the browser, and the end of the program. Each face (the
-// Qt window, the Win32 window) implements it once; tests implement it with a
-// script. Texts and paths are UTF-8.
+// What the window's behaviour asks of the toolkit and the system it runs
+// on, outside the window: the file dialogs, a modal message, the error
+// report, the help page in the browser (and where the installed copy is),
+// and the end of the program. Each face implements it once (app/qt_platform.h,
+// win32/dialogs.h); every face's tests answer it from one script
+// (tests/behaviour/scripted_port.h). Texts and paths are UTF-8. What the
+// window shows is not asked through it: the behaviour tells the face that
+// its state changed through the callback it is constructed with.
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +24,17 @@ struct FileFilter {
 };
 
 enum class ErrorChoice { Continue, EndProgram };
+
+// The error report's buttons, in this order; the first is the default and
+// what Escape or closing the report answers.
+struct ErrorReportButton {
+    ErrorChoice choice;
+    std::string_view caption; // "&" before the access key
+};
+inline constexpr std::array<ErrorReportButton, 2> kErrorReportButtons = {{
+    {ErrorChoice::Continue, "&Continue"},
+    {ErrorChoice::EndProgram, "&End the program"},
+}};
 
 class WindowPlatform {
   public:
@@ -49,11 +64,6 @@ class WindowPlatform {
 
     // Ends the program with `exitCode` once the running handler returns.
     virtual void endProgram(int exitCode) = 0;
-
-    // The behaviour's state changed: show it (WindowBehaviour::state()).
-    // Called at the end of every event and before every modal call above, so
-    // a dialog or a message opens over a window that is up to date.
-    virtual void stateChanged() = 0;
 };
 
 } // namespace vorlant

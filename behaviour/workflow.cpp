@@ -42,7 +42,7 @@ vxcf::TextLines WindowBehaviour::readSource() {
 
 void WindowBehaviour::buSpecSourceClick() {
     loadSource([this] {
-        platform_.stateChanged();
+        showState();
         return platform_.openFileName(detail::kSourceFilters);
     });
 }
@@ -71,7 +71,7 @@ void WindowBehaviour::loadSource(const std::function<std::string()>& choose) {
     if (computed == head.CHECK) {
         setText("Label65", "VALID");
     } else {
-        platform_.stateChanged();
+        showState();
         platform_.showMessage(vxcf::checksumMismatchMessage(computed));
         // A refused file ends the program as a failure; it takes effect once this handler returns.
         platform_.endProgram(kErrorExitCode);
@@ -83,19 +83,23 @@ void WindowBehaviour::loadSource(const std::function<std::string()>& choose) {
 
 void WindowBehaviour::buDestClick() {
     setText("meDest", {});
-    platform_.stateChanged();
+    showState();
     const std::string path = platform_.saveFileName(detail::kDestFilters, detail::kDestSuffix);
     if (path.empty()) return;
     state_.sPathNNameDest = path;
     setText("laDest", path);
     state_.boSpecdDest = true;
+    setEnabled("buDest", true);
+    openOptions();
+    enableConvertWhenReady();
+}
 
-    for (std::string_view control : {"buDest", "DataFormat", "FrequencyResponse", "PhaseResponse",
+void WindowBehaviour::openOptions() {
+    for (std::string_view control : {"DataFormat", "FrequencyResponse", "PhaseResponse",
                                      "Protector", "DecimalSep", "FieldDelimiter", "MICinfo"})
         setEnabled(control, true);
     setPageEnabled("CalCorrection", true);
     setEnabled("PREFIX", false);
-    enableConvertWhenReady();
 }
 
 void WindowBehaviour::enableConvertWhenReady() {
@@ -131,7 +135,7 @@ void WindowBehaviour::HELPBoxChange() {
     const std::filesystem::path workingDir = std::filesystem::current_path();
     const std::string page =
         findHelpPage(vxcf::utf8Text(workingDir), platform_.installedHelpPage());
-    platform_.stateChanged();
+    showState();
     if (page.empty()) {
         platform_.showMessage("The help page was not found: " +
                               vxcf::utf8Text(workingDir / vxcf::pathFromUtf8(kHelpPage)));
@@ -145,12 +149,13 @@ void WindowBehaviour::buWarningsClick() {
     showPage("PLOT");
 }
 
-bool isXcfFile(const std::string& path) {
-    const std::filesystem::path file = vxcf::pathFromUtf8(path);
+std::string givenXcfFile(std::span<const std::string> paths) {
+    if (paths.size() != 1) return {};
+    const std::filesystem::path file = vxcf::pathFromUtf8(paths.front());
     std::string suffix = vxcf::utf8Text(file.extension());
     for (char& c : suffix)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return suffix == ".xcf" && detail::isFile(file);
+    return suffix == ".xcf" && detail::isFile(file) ? paths.front() : std::string();
 }
 
 std::string findHelpPage(const std::string& workingDir, const std::string& installedCopy) {

@@ -17,11 +17,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "../behaviour/scripted_port.h"
 #include "app/text_view.h"
 #include "app/vorlantcfc.h"
 #include "controls.h"
 #include "convert/converter.h"
-#include "scripted_interaction.h"
 #include "xcf/checksum.h"
 #include "xcf/sections.h"
 #include "xcf/text_lines.h"
@@ -72,19 +72,19 @@ Fixture& fixture() {
 
 // A window loaded with the big file, its destination chosen, the Arta preset applied.
 struct ReadyWindow {
-    vorlant::ScriptedInteraction script;
+    vorlant::test::ScriptedPlatform script;
     TOutputFileFormat window{script};
     vorlant::Controls ui{window};
     ReadyWindow() {
         window.show();
-        script.openAnswers << fixture().source;
+        script.openAnswers.push_back(fixture().source.toStdString());
         ui.buSpecSource->click();
-        script.saveAnswers << fixture().destination;
+        script.saveAnswers.push_back(fixture().destination.toStdString());
         ui.buDest->click();
         ui.DataFormat->setCurrentIndex(1);
         emit ui.DataFormat->activated(1);
     }
-    bool failed() const { return !script.errors.isEmpty() || !script.messages.isEmpty(); }
+    bool failed() const { return !script.errors.empty() || !script.messages.empty(); }
 };
 
 // Lets the views finish what they deferred, outside the timed part.
@@ -119,7 +119,7 @@ void BM_ConvertAndSave(benchmark::State& state) {
 void BM_Load(benchmark::State& state) {
     ReadyWindow w;
     for (auto _ : state) {
-        w.script.openAnswers << fixture().source;
+        w.script.openAnswers.push_back(fixture().source.toStdString());
         w.ui.buSpecSource->click();
         settle(state);
     }

@@ -12,10 +12,10 @@
 #include <QTabWidget>
 #include <QThread>
 
+#include "../behaviour/scripted_port.h"
 #include "app/radio_group.h"
 #include "app/vorlantcfc.h"
 #include "controls.h"
-#include "scripted_interaction.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool plot = argc == 5 && QByteArray(argv[4]) == "plot";
     if (argc != 4 && !plot) return 2;
-    vorlant::ScriptedInteraction script;
-    script.openAnswers << QString::fromLocal8Bit(argv[1]);
-    script.saveAnswers << QString::fromLocal8Bit(argv[2]);
+    vorlant::test::ScriptedPlatform script;
+    script.openAnswers.push_back(QString::fromLocal8Bit(argv[1]).toStdString());
+    script.saveAnswers.push_back(QString::fromLocal8Bit(argv[2]).toStdString());
 
     TOutputFileFormat window(script);
     const vorlant::Controls ui(window);
@@ -55,5 +55,5 @@ int main(int argc, char** argv) {
 
     QPixmap shot = window.screen()->grabWindow(window.winId());
     if (shot.isNull()) shot = window.grab();
-    return shot.save(QString::fromLocal8Bit(argv[3]), "PNG") && script.errors.isEmpty() ? 0 : 1;
+    return shot.save(QString::fromLocal8Bit(argv[3]), "PNG") && script.errors.empty() ? 0 : 1;
 }

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     const bool plot = argc == 5 && std::string_view(argv[4]) == "plot";
     if (argc != 4 && !plot) return 2;
     vorlant::test::FaceSession s;
-    s.script->saveAnswers.push_back(argv[2]);
+    s.script.saveAnswers.push_back(argv[2]);
     s.load(argv[1]);
     s.click("buDest");
     if (plot) {
@@ -62,5 +62,5 @@ int main(int argc, char** argv) {
     ::DeleteObject(bitmap);
     ::DeleteDC(dc);
     ::ReleaseDC(window, source);
-    return out && s.script->errors.empty() ? 0 : 1;
+    return out && s.script.errors.empty() ? 0 : 1;
 }

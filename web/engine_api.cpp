@@ -17,13 +17,16 @@
 
 #include <emscripten/emscripten.h>
 
+#include "behaviour/plot_data.h"
 #include "cmdline/args.h"
 #include "convert/converter.h"
 #include "convert/formats.h"
 #include "convert/option_rules.h"
 #include "convert/result_check.h"
+#include "convert/summary_labels.h"
 #include "convert/vocabulary.h"
 #include "corrections/corrections.h"
+#include "web/json.h"
 #include "xcf/checksum.h"
 #include "xcf/error.h"
 #include "xcf/identification.h"
@@ -33,57 +36,7 @@
 namespace {
 
 using namespace vxcf;
-
-// A JSON text written piece by piece; commas are the caller's.
-class Json {
-  public:
-    Json& raw(std::string_view s) {
-        out_ += s;
-        return *this;
-    }
-    Json& str(std::string_view s) {
-        static constexpr char hex[] = "0123456789abcdef";
-        out_ += '"';
-        for (char c : s) {
-            const auto u = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                out_ += '\\';
-                out_ += c;
-            } else if (u < 0x20) {
-                out_ += "\\u00";
-                out_ += hex[u >> 4];
-                out_ += hex[u & 15];
-            } else {
-                out_ += c;
-            }
-        }
-        out_ += '"';
-        return *this;
-    }
-    Json& key(std::string_view k) {
-        if (!out_.empty() && out_.back() != '{' && out_.back() != '[') out_ += ',';
-        str(k);
-        out_ += ':';
-        return *this;
-    }
-    Json& num(long long n) { return raw(std::to_string(n)); }
-    Json& boolean(bool b) { return raw(b ? "true" : "false"); }
-    template <class Items, class Write> Json& list(const Items& items, Write write) {
-        out_ += '[';
-        bool first = true;
-        for (const auto& item : items) {
-            if (!first) out_ += ',';
-            first = false;
-            write(*this, item);
-        }
-        out_ += ']';
-        return *this;
-    }
-    std::string take() { return std::move(out_); }
-
-  private:
-    std::string out_;
-};
+using vorlant::web::Json;
 
 // What the last call leaves for the page.
 struct State {
@@ -133,51 +86,34 @@ void writeIdentification(Json& j, const Identification& ident) {
     j.raw("}");
 }
 
-// The summary of a conversion by the window's label names.
+// "#rrggbb".
+std::string cssColour(vorlant::Colour c) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string s = "#";
+    for (const std::uint8_t part : {c.red, c.green, c.blue}) {
+        s += hex[part >> 4];
+        s += hex[part & 15];
+    }
+    return s;
+}
+
+// The summary of a conversion by the window's label names (kSummaryLabels).
 void writeSummary(Json& j, const Summary& s) {
     j.key("summary").raw("{");
-    j.key("Label7").str(s.formatName);
-    if (s.headerLines) j.key("Label18").str(*s.headerLines);
-    j.key("Label44").str(s.fieldType).key("Label19").str(s.protector);
-    j.key("Label45").str(s.delimiter).key("Label46").str(s.phase);
-    j.key("Label47").str(s.decimalSeparator).key("Label26").str(s.phantomPower);
+    for (const SummaryLabel& label : kSummaryLabels)
+        if (const std::string* text = summaryText(s, label.field)) j.key(label.control).str(*text);
     j.raw("}");
 }
 // ------------------------------------------------------------------------
 
-// The items of other groups that the engine's rules close when `item` is
-// chosen and every other choice is at its default, as {"group","item"}.
-void writeCloses(Json& j, const OptionGroup& group, const OptionItem& item) {
-    ConversionOptions chosen;
-    setItem(chosen, group, item.value);
-    const OptionRules before = optionRules(ConversionOptions());
-    const OptionRules after = optionRules(chosen);
-    j.key("closes").raw("[");
-    bool first = true;
-    for (std::size_t g = 0; g < after.groups.size(); ++g) {
-        const OptionGroup& other = *after.groups[g].group;
-        if (other.option == group.option) continue;
-        for (std::size_t i = 0; i < other.items.size(); ++i) {
-            if (!before.groups[g].itemOpen(i) || after.groups[g].itemOpen(i)) continue;
-            if (!first) j.raw(",");
-            first = false;
-            j.raw("{").key("group").str(other.control);
-            j.key("item").num(static_cast<long long>(i)).raw("}");
-        }
-    }
-    j.raw("]");
-}
-
 // A group, under its element id on the page (the window's control name):
-// the command line's option, per item the caption, the summary text, the
-// command line's word and what choosing it closes, and the default item.
+// the command line's option, per item the caption, the summary text and the
+// command line's word, and the default item.
 void writeGroup(Json& j, const OptionGroup& g) {
     j.key(g.control).raw("{").key("option").str(g.option);
     j.key("items").list(g.items, [&](Json& out, const OptionItem& item) {
         out.raw("{").key("caption").str(item.caption).key("summary").str(item.summary);
-        out.key("word").str(item.word);
-        writeCloses(out, g, item);
-        out.raw("}");
+        out.key("word").str(item.word).raw("}");
     });
     j.key("selected").num(g.get(ConversionOptions())).raw("}");
 }
@@ -213,10 +149,19 @@ EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
         for (const OptionGroup& g : kOptionGroups)
             writeGroup(j, g);
         j.raw("}");
-        j.key("protectorChosen").list(kProtectorItems, [](Json& out, const OptionItem& item) {
-            out.str(item.chosen);
-        });
         j.key("micInfo").boolean(defaults.micInfo);
+        // The plot's look, as the windows draw it.
+        j.key("plot").raw("{").key("hint").str(vorlant::kPlotHint);
+        j.key("fileCurve").str(vorlant::kFileCurveName);
+        j.key("fileColour").str(cssColour(vorlant::kFileCurveColour));
+        j.key("convertedColour").str(cssColour(vorlant::kConvertedCurveColour));
+        j.key("frequencyAxis").str(vorlant::kFrequencyAxisTitle);
+        j.key("magnitudeAxis").str(vorlant::kMagnitudeAxisTitle).raw("}");
+        // The summary's labels in reading order: two columns, row by row.
+        j.key("summary").list(kSummaryLabels, [](Json& out, const SummaryLabel& label) {
+            out.raw("{").key("name").str(label.name).key("caption").str(label.caption);
+            out.key("id").str(label.control).raw("}");
+        });
         j.key("identification")
             .list(identificationFields(), [](Json& out, const IdentificationField& f) {
                 out.raw("{").key("name").str(f.name).key("caption").str(f.caption);
@@ -301,6 +246,10 @@ EMSCRIPTEN_KEEPALIVE const char* vx_convert(const char* options, int record) {
             j.key("warnings")
                 .list(checkResult(o, c).warnings,
                       [](Json& out, const ResultWarning& w) { out.str(w.text); });
+            // The plot's legend and note, as the windows show them.
+            j.key("plot").raw("{").key("legend").str(vorlant::plotLegend(c));
+            const std::size_t leftOut = vorlant::plotPoints(c.rowValues).leftOut;
+            j.key("note").str(vorlant::plotNote(leftOut, c.rowValues.size())).raw("}");
         }
     });
 }

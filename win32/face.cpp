@@ -1,12 +1,8 @@
 #include "win32/face.h"
 
-#include <commdlg.h>
-
-#include <filesystem>
 #include <limits>
 
 #include "behaviour/window_design.h"
-#include "convert/utf8_path.h"
 #include "win32/placement.h"
 #include "win32/plot_view.h"
 #include "win32/text_view.h"
@@ -17,7 +13,6 @@ namespace detail {
 namespace {
 
 constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
-constexpr DWORD kPathCapacity = 32768; // characters: the longest path Windows takes
 
 std::wstring windowText(HWND hwnd) {
     std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
@@ -40,39 +35,6 @@ std::wstring withCrLf(std::string_view text) {
     return out;
 }
 
-// The filter list of a file dialog: "name (*.ext)", then the pattern, each ended by a NUL.
-std::wstring filterList(std::span<const FileFilter> filters) {
-    std::wstring list;
-    for (const FileFilter& f : filters) {
-        list += widen(f.text());
-        list += L'\0';
-        list += widen(f.pattern);
-        list += L'\0';
-    }
-    return list;
-}
-
-// The system's open or save dialog, the first filter chosen: the full path, or "" when cancelled.
-std::string fileDialog(HWND owner, std::span<const FileFilter> filters,
-                       std::string_view defaultSuffix, bool save) {
-    const std::wstring list = filterList(filters);
-    std::wstring suffix = widen(defaultSuffix);
-    if (!suffix.empty() && suffix.front() == L'.') suffix.erase(0, 1);
-    std::wstring name(kPathCapacity, L'\0');
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = owner;
-    ofn.lpstrFilter = list.c_str();
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = name.data();
-    ofn.nMaxFile = kPathCapacity;
-    ofn.lpstrDefExt = suffix.empty() ? nullptr : suffix.c_str();
-    // Saving asks nothing about an existing file: only the conversion replaces it.
-    ofn.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | (save ? 0 : OFN_FILEMUSTEXIST);
-    if (!(save ? ::GetSaveFileNameW(&ofn) : ::GetOpenFileNameW(&ofn))) return {};
-    return narrow(name.c_str());
-}
-
 void setShown(HWND hwnd, bool shown) {
     if ((::IsWindowVisible(hwnd) != FALSE) != shown) ::ShowWindow(hwnd, shown ? SW_SHOW : SW_HIDE);
 }
@@ -89,13 +51,14 @@ void enable(const Widget& w, const ControlState& s, bool pageEnabled) {
 } // namespace
 } // namespace detail
 
-Face::Face(HWND window, Widgets& widgets) : window_(window), widgets_(widgets) {}
+Face::Face(HWND window, Widgets& widgets, WindowPlatform& platform)
+    : window_(window), widgets_(widgets), platform_(platform) {}
 
 void Face::start() {
     shown_.assign(widgets_.size(), detail::kNever);
     dpi_ = ::GetDpiForWindow(window_);
-    behaviour_ = std::make_unique<WindowBehaviour>(*this);
-    stateChanged();
+    behaviour_ = std::make_unique<WindowBehaviour>(platform_, [this] { showState(); });
+    showState();
 }
 
 void Face::command(HWND control, UINT code) {
@@ -146,16 +109,18 @@ void Face::notify(NMHDR& header) {
     behaviour_->select(windowDesign()[target->index].name, page);
 }
 
-// One .xcf file loads; several files, a folder or another kind of file do nothing.
+// What the behaviour takes of the dropped files loads (givenXcfFile).
 void Face::drop(HDROP files) {
-    std::wstring name(detail::kPathCapacity, L'\0');
-    const UINT count = ::DragQueryFileW(files, 0xFFFFFFFF, nullptr, 0);
-    const UINT length = ::DragQueryFileW(files, 0, name.data(), detail::kPathCapacity);
+    constexpr UINT kCount = 0xFFFFFFFF; // DragQueryFileW's index that asks for the count
+    std::vector<std::string> paths;
+    const UINT count = ::DragQueryFileW(files, kCount, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::wstring name(kPathCapacity, L'\0');
+        name.resize(::DragQueryFileW(files, i, name.data(), kPathCapacity));
+        paths.push_back(narrow(name));
+    }
     ::DragFinish(files);
-    if (count != 1) return;
-    name.resize(length);
-    const std::string path = narrow(name);
-    if (behaviour_ && isXcfFile(path)) behaviour_->openSourceFile(path);
+    if (behaviour_) behaviour_->openGivenFiles(paths);
 }
 
 void Face::layout(UINT dpi) {
@@ -166,72 +131,10 @@ void Face::layout(UINT dpi) {
     shown_.resize(widgets_.size(), detail::kNever);
     for (std::size_t i = 0; i < widgets_.size(); ++i)
         if (windowDesign()[i].kind != ControlKind::TextView) shown_[i] = detail::kNever;
-    if (behaviour_) stateChanged();
+    if (behaviour_) showState();
 }
 
-std::string Face::openFileName(std::span<const FileFilter> filters) {
-    return detail::fileDialog(window_, filters, {}, false);
-}
-
-std::string Face::saveFileName(std::span<const FileFilter> filters,
-                               std::string_view defaultSuffix) {
-    return detail::fileDialog(window_, filters, defaultSuffix, true);
-}
-
-void Face::showMessage(std::string_view text) {
-    ::MessageBoxW(window_, widen(text).c_str(), widen(kApplicationTitle).c_str(), MB_OK);
-}
-
-ErrorChoice Face::reportError(std::string_view message) {
-    const std::wstring text = widen(message);
-    const std::wstring title = widen(kApplicationTitle);
-    constexpr int kContinue = 100, kEnd = 101;
-    const TASKDIALOG_BUTTON buttons[] = {{kContinue, L"&Continue"}, {kEnd, L"&End the program"}};
-    TASKDIALOGCONFIG config{};
-    config.cbSize = sizeof config;
-    config.hwndParent = window_;
-    config.pszWindowTitle = title.c_str();
-    config.pszMainIcon = TD_ERROR_ICON;
-    config.pszContent = text.c_str();
-    config.pButtons = buttons;
-    config.cButtons = 2;
-    config.nDefaultButton = kContinue;
-    int chosen = kContinue;
-    // Looked up, not linked: common controls before version 6 have no task
-    // dialog, and a program linked to it would not start there at all.
-    using TaskDialogCall = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
-    const auto taskDialog = reinterpret_cast<TaskDialogCall>(reinterpret_cast<void*>(
-        ::GetProcAddress(::GetModuleHandleW(L"comctl32.dll"), "TaskDialogIndirect")));
-    if (taskDialog && SUCCEEDED(taskDialog(&config, &chosen, nullptr, nullptr)))
-        return chosen == kEnd ? ErrorChoice::EndProgram : ErrorChoice::Continue;
-    // Without the task dialog: OK goes on, Cancel ends.
-    const std::wstring asked = text + L"\r\n\r\nOK: continue.  Cancel: end the program.";
-    return ::MessageBoxW(window_, asked.c_str(), title.c_str(), MB_OKCANCEL | MB_ICONERROR) ==
-                   IDCANCEL
-               ? ErrorChoice::EndProgram
-               : ErrorChoice::Continue;
-}
-
-bool Face::openHelpPage(const std::string& path) {
-    const auto result = reinterpret_cast<INT_PTR>(
-        ::ShellExecuteW(window_, L"open", vxcf::pathFromUtf8(path).wstring().c_str(), nullptr,
-                        nullptr, SW_SHOWNORMAL));
-    return result > 32;
-}
-
-std::string Face::installedHelpPage() {
-    std::wstring exe(detail::kPathCapacity, L'\0');
-    exe.resize(::GetModuleFileNameW(nullptr, exe.data(), detail::kPathCapacity));
-    std::filesystem::path page =
-        std::filesystem::path(exe).parent_path() / vxcf::pathFromUtf8(kHelpPage);
-    return vxcf::utf8Text(page.make_preferred());
-}
-
-void Face::endProgram(int exitCode) {
-    ::PostQuitMessage(exitCode);
-}
-
-void Face::stateChanged() {
+void Face::showState() {
     if (!behaviour_) return;
     showing_ = true;
     for (std::size_t i = 0; i < widgets_.size(); ++i)

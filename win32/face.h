@@ -1,8 +1,8 @@
 #pragma once
 // The Win32 face of the window's behaviour: forwards the controls' events to
-// WindowBehaviour, shows its state on the controls, and is its platform (the
-// system's file dialogs, message boxes, the browser for the help page, the
-// end of the program). Tests derive from it to answer the dialogs from a script.
+// WindowBehaviour and shows its state on the controls. What the behaviour
+// asks outside the window goes to the platform it is given: the system's
+// dialogs (win32/dialogs.h), or a test's script.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -19,9 +19,9 @@
 
 namespace vorlant::win32 {
 
-class Face : public WindowPlatform {
+class Face {
   public:
-    Face(HWND window, Widgets& widgets);
+    Face(HWND window, Widgets& widgets, WindowPlatform& platform);
 
     // Runs the creation step and shows the window's first state.
     void start();
@@ -34,25 +34,15 @@ class Face : public WindowPlatform {
     // Lays the controls out for `dpi` and shows the state on them again.
     void layout(UINT dpi);
 
-    std::string openFileName(std::span<const FileFilter> filters) override;
-    std::string saveFileName(std::span<const FileFilter> filters,
-                             std::string_view defaultSuffix) override;
-    void showMessage(std::string_view text) override;
-    ErrorChoice reportError(std::string_view message) override;
-    bool openHelpPage(const std::string& path) override;
-    std::string installedHelpPage() override;
-    void endProgram(int exitCode) override;
-    void stateChanged() override;
-
-  protected:
-    HWND window() const { return window_; }
-
   private:
+    // The behaviour's stateChanged: shows what changed since the last call.
+    void showState();
     void show(std::size_t index);
     void placePlot();
 
     HWND window_;
     Widgets& widgets_;
+    WindowPlatform& platform_;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::unique_ptr<WindowBehaviour> behaviour_;
     std::vector<std::uint64_t> shown_; // the revision each control shows; kNever before the first

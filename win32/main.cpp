@@ -1,13 +1,11 @@
-// vorlantxcf.exe: the window on Windows. A file named on the command line
-// (as "Open with" passes it) is loaded as if chosen with "&load XCF".
+// vorlantxcf.exe: the window on Windows. An .xcf file named on the command
+// line (as "Open with" passes it) is loaded as if chosen with "&load XCF".
 #include <windows.h>
 
 #include <commctrl.h>
 #include <objbase.h>
-#include <shellapi.h>
 
 #include "win32/main_window.h"
-#include "win32/wide.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     // The system's file dialogs and drag and drop need a single-threaded apartment.
@@ -20,11 +18,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     {
         vorlant::win32::MainWindow window(instance);
         if (window.create(showCommand)) {
-            int argc = 0;
-            wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
-            if (argv && argc > 1)
-                window.face().behaviour().openSourceFile(vorlant::win32::narrow(argv[1]));
-            ::LocalFree(argv);
+            window.openCommandLine(::GetCommandLineW());
             exitCode = window.run();
         }
     }

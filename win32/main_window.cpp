@@ -1,11 +1,15 @@
 #include "win32/main_window.h"
 
+#include <shellapi.h>
 #include <shellscalingapi.h>
 
 #include <string>
+#include <vector>
 
+#include "win32/dialogs.h"
 #include "win32/logo.h"
 #include "win32/placement.h"
+#include "win32/wide.h"
 
 namespace vorlant::win32 {
 namespace {
@@ -20,12 +24,17 @@ constexpr int kIconResource = 1; // vorlantxcf.rc
 
 } // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, FaceMaker makeFace)
-    : instance_(instance), makeFace_(std::move(makeFace)) {
-    if (!makeFace_)
-        makeFace_ = [](HWND window, Widgets& widgets) {
-            return std::make_unique<Face>(window, widgets);
-        };
+MainWindow::MainWindow(HINSTANCE instance, WindowPlatform* platform)
+    : instance_(instance), platform_(platform) {}
+
+void MainWindow::openCommandLine(const wchar_t* commandLine) {
+    int argc = 0;
+    wchar_t** argv = ::CommandLineToArgvW(commandLine, &argc);
+    std::vector<std::string> files;
+    for (int i = 1; argv && i < argc; ++i)
+        files.push_back(narrow(argv[i]));
+    ::LocalFree(argv);
+    face_->behaviour().openGivenFiles(files);
 }
 
 MainWindow::~MainWindow() {
@@ -90,7 +99,11 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         widgets_.create(hwnd_);
-        face_ = makeFace_(hwnd_, widgets_);
+        if (!platform_) {
+            dialogs_ = std::make_unique<Dialogs>(hwnd_);
+            platform_ = dialogs_.get();
+        }
+        face_ = std::make_unique<Face>(hwnd_, widgets_, *platform_);
         face_->layout(::GetDpiForWindow(hwnd_));
         face_->start();
         return 0;

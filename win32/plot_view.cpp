@@ -14,11 +14,9 @@ namespace vorlant::win32 {
 namespace detail {
 namespace {
 
-// The curves' colours, as the logo's: blue for the file, orange for the result.
-const COLORREF kFileColour = RGB(0x5b, 0x8d, 0xc9);
-const COLORREF kConvertedColour = RGB(0xe0, 0x8a, 0x1e);
-const COLORREF kGridColour = RGB(0xe0, 0xe0, 0xe0);
-const COLORREF kDecadeColour = RGB(0xb0, 0xb0, 0xb0);
+COLORREF rgb(Colour c) {
+    return RGB(c.red, c.green, c.blue);
+}
 
 struct PlotView {
     PlotData data;
@@ -50,14 +48,6 @@ std::wstring frequencyLabel(double hz) {
     return text;
 }
 
-// A step of 1, 2 or 5 times a power of ten that cuts `span` into at most 8 parts.
-double gridStep(double span) {
-    const double decade = std::pow(10.0, std::floor(std::log10(span / 8)));
-    for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (span / (m * decade) <= 8) return m * decade;
-    return 10 * decade;
-}
-
 void line(HDC dc, double x0, double y0, double x1, double y1) {
     ::MoveToEx(dc, static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), nullptr);
     ::LineTo(dc, static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
@@ -69,8 +59,8 @@ void text(HDC dc, const std::wstring& s, RECT r, UINT format) {
 
 void drawGrid(HDC dc, const Frame& f) {
     const PlotView& v = *f.view;
-    HPEN grid = ::CreatePen(PS_SOLID, 1, kGridColour);
-    HPEN decade = ::CreatePen(PS_SOLID, 1, kDecadeColour);
+    HPEN grid = ::CreatePen(PS_SOLID, 1, rgb(kGridColour));
+    HPEN decade = ::CreatePen(PS_SOLID, 1, rgb(kDecadeColour));
     HGDIOBJ old = ::SelectObject(dc, grid);
     const RECT& c = f.chart;
     for (int e = static_cast<int>(std::floor(std::log10(v.data.view.fromHz)));
@@ -88,10 +78,11 @@ void drawGrid(HDC dc, const Frame& f) {
                      DT_CENTER | DT_SINGLELINE);
         }
     }
-    const double step = gridStep(v.data.view.toDb - v.data.view.fromDb);
+    const double step = v.data.view.dbStep;
     ::SelectObject(dc, grid);
-    for (double db = std::ceil(v.data.view.fromDb / step) * step; db <= v.data.view.toDb;
-         db += step) {
+    // Counted from the range's start, which lies on the grid: no sum of steps drifts off it.
+    for (int k = 0; step > 0 && v.data.view.fromDb + k * step <= v.data.view.toDb + step / 2; ++k) {
+        const double db = v.data.view.fromDb + k * step;
         const double y = f.y(db);
         line(dc, c.left, y, c.right, y);
         wchar_t label[16];
@@ -127,8 +118,8 @@ void drawLegend(HDC dc, const Frame& f) {
         std::wstring name;
         COLORREF colour;
     };
-    const Entry entries[] = {{L"XCF file", kFileColour},
-                             {widen(f.view->data.legend), kConvertedColour}};
+    const Entry entries[] = {{widen(kFileCurveName), rgb(kFileCurveColour)},
+                             {widen(f.view->data.legend), rgb(kConvertedCurveColour)}};
     LONG x = f.chart.left;
     for (const Entry& e : entries) {
         HPEN pen = ::CreatePen(PS_SOLID, 3, e.colour);
@@ -159,9 +150,7 @@ void paint(HWND hwnd, PlotView& v) {
     ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
     if (!v.data.shown) {
         RECT inner{area.left + 40, area.top, area.right - 40, area.bottom};
-        const std::wstring hint =
-            L"The response of the file and of the converted result appears here after "
-            L"CONVERT + SAVE.";
+        const std::wstring hint = widen(kPlotHint);
         RECT measured = inner;
         text(dc, hint, measured, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
         inner.top = (area.bottom - (measured.bottom - measured.top)) / 2;
@@ -176,13 +165,15 @@ void paint(HWND hwnd, PlotView& v) {
             ::Rectangle(dc, f.chart.left, f.chart.top, f.chart.right + 1, f.chart.bottom + 1);
             const int saved = ::SaveDC(dc);
             ::IntersectClipRect(dc, f.chart.left, f.chart.top, f.chart.right, f.chart.bottom);
-            drawCurve(dc, f, v.data.points.file, kFileColour);
-            drawCurve(dc, f, v.data.points.converted, kConvertedColour);
+            drawCurve(dc, f, v.data.points.file, rgb(kFileCurveColour));
+            drawCurve(dc, f, v.data.points.converted, rgb(kConvertedCurveColour));
             ::RestoreDC(dc, saved);
             drawLegend(dc, f);
-            text(dc, L"Hz", {f.chart.left, f.chart.bottom + 17, f.chart.right, f.chart.bottom + 33},
+            text(dc, widen(kFrequencyAxisTitle),
+                 {f.chart.left, f.chart.bottom + 17, f.chart.right, f.chart.bottom + 33},
                  DT_CENTER | DT_SINGLELINE);
-            text(dc, L"dB", {2, f.chart.top - 20, f.chart.left, f.chart.top - 2}, DT_SINGLELINE);
+            text(dc, widen(kMagnitudeAxisTitle),
+                 {2, f.chart.top - 20, f.chart.left, f.chart.top - 2}, DT_SINGLELINE);
         }
         if (note)
             text(dc, widen(v.data.note), {f.chart.left, area.bottom - 20, area.right, area.bottom},

@@ -5,6 +5,9 @@
 
 namespace vorlant::win32 {
 
+// Characters: the longest path Windows takes.
+inline constexpr unsigned kPathCapacity = 32768;
+
 std::wstring widen(std::string_view utf8);
 std::string narrow(std::wstring_view utf16);
 

@@ -1,6 +1,10 @@
 #pragma once
-// A window driven as a user would: file dialogs answered by a script, files
-// kept in a temporary folder of their own.
+// A window driven as a user would: file dialogs answered by the scripted
+// platform every face's tests share, files kept in a temporary folder of
+// their own.
+#include <string>
+#include <vector>
+
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -8,11 +12,30 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../behaviour/scripted_port.h"
 #include "app/vorlantcfc.h"
 #include "controls.h"
-#include "scripted_interaction.h"
 
 namespace vorlant {
+
+using test::ScriptedPlatform;
+
+// What the script recorded, as Qt's lists, for QCOMPARE.
+inline QStringList qt(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& t : texts)
+        list << QString::fromStdString(t);
+    return list;
+}
+inline QList<QStringList> qt(const std::vector<std::vector<std::string>>& lists) {
+    QList<QStringList> all;
+    for (const std::vector<std::string>& list : lists)
+        all << qt(list);
+    return all;
+}
+inline QList<int> qt(const std::vector<int>& numbers) {
+    return {numbers.begin(), numbers.end()};
+}
 
 inline QString fixture(const QString& name) {
     return QStringLiteral(VXCF_APP_FIXTURES "/") + name;
@@ -25,7 +48,7 @@ inline QByteArray readAll(const QString& path) {
 
 struct Session {
     QTemporaryDir dir;
-    ScriptedInteraction script;
+    ScriptedPlatform script;
     TOutputFileFormat window{script};
     Controls ui{window};
 
@@ -41,13 +64,13 @@ struct Session {
     }
 
     void load(const QString& file) {
-        script.openAnswers << file;
+        script.openAnswers.push_back(file.toStdString());
         ui.buSpecSource->click();
     }
     void loadFixture(const QString& name) { load(copyFixture(name, QStringLiteral("source.xcf"))); }
     void cancelLoad() { ui.buSpecSource->click(); }
     void chooseDest(const QString& name = QStringLiteral("out.txt")) {
-        script.saveAnswers << path(name);
+        script.saveAnswers.push_back(path(name).toStdString());
         ui.buDest->click();
     }
     void cancelDest() { ui.buDest->click(); }
@@ -86,3 +109,5 @@ inline bool ownEnabled(const QWidget* w) {
 }
 
 } // namespace vorlant
+
+Q_DECLARE_METATYPE(vorlant::ErrorChoice)

@@ -94,7 +94,7 @@ class Conversion : public QObject {
         setItem(ui.PhaseResponse, phase);
         s.convert();
 
-        QVERIFY2(s.script.errors.isEmpty(), qPrintable(s.script.errors.join('\n')));
+        QVERIFY2(qt(s.script.errors).isEmpty(), qPrintable(qt(s.script.errors).join('\n')));
         QCOMPARE(s.output(), fileBytes(lines));
         QCOMPARE(ui.meDest->toPlainText(), lines.join('\n'));
         QCOMPARE(ui.Label18->text(), headerLines);
@@ -155,7 +155,7 @@ class Conversion : public QObject {
         ui.DecimalSep->setItemIndex(items[5]);
         ui.PhaseResponse->setItemIndex(items[6]);
         s.convert();
-        QVERIFY2(s.script.errors.isEmpty(), qPrintable(s.script.errors.join('\n')));
+        QVERIFY2(qt(s.script.errors).isEmpty(), qPrintable(qt(s.script.errors).join('\n')));
 
         vxcf::ConversionOptions options;
         options.dataform = format.toStdString();
@@ -195,8 +195,8 @@ class Conversion : public QObject {
         s.ready(QStringLiteral("worked.xcf"), QStringLiteral("Arta"));
         s.copyFixture(QStringLiteral("bad_row.xcf"), QStringLiteral("source.xcf"));
         s.convert();
-        QCOMPARE(s.script.errors, QStringList{"\"abc\" is an invalid float"});
-        QCOMPARE(s.script.endRequests, ended);
+        QCOMPARE(qt(s.script.errors), QStringList{"\"abc\" is an invalid float"});
+        QCOMPARE(qt(s.script.endRequests), ended);
         TOutputFileFormat& w = s.window;
         const Controls ui(w);
         QCOMPARE(ui.meDest->toPlainText(), kArtaResult.join('\n'));
@@ -233,8 +233,9 @@ class Conversion : public QObject {
         s.chooseDest(destination);
         s.chooseFormat(QStringLiteral("Arta"));
         s.convert();
-        QCOMPARE(s.script.errors.size(), 1);
-        QVERIFY2(s.script.errors[0].contains(s.path(destination)), qPrintable(s.script.errors[0]));
+        QCOMPARE(qt(s.script.errors).size(), 1);
+        QVERIFY2(qt(s.script.errors)[0].contains(s.path(destination)),
+                 qPrintable(qt(s.script.errors)[0]));
         QCOMPARE(s.ui.meDest->toPlainText(), kArtaResult.join('\n'));
         QCOMPARE(s.ui.PageControl2->currentWidget(), s.ui.CalFileFormat);
         QVERIFY(QFileInfo(s.path("taken")).isDir());
@@ -251,7 +252,7 @@ class Conversion : public QObject {
         const QByteArray first = s.output();
         s.copyFixture(QStringLiteral("no_capsule.xcf"), QStringLiteral("source.xcf"));
         s.convert();
-        QCOMPARE(s.script.errors, QStringList{"missing section marker \"[CAPSULE];;\""});
+        QCOMPARE(qt(s.script.errors), QStringList{"missing section marker \"[CAPSULE];;\""});
         QCOMPARE(s.output(), first);
         TOutputFileFormat& w = s.window;
         const Controls ui(w);
@@ -297,11 +298,11 @@ class Conversion : public QObject {
         s.load(path);
         TOutputFileFormat& w = s.window;
         const Controls ui(w);
-        QCOMPARE(s.script.messages, message.isEmpty() ? QStringList{} : QStringList{message});
-        QCOMPARE(s.script.errors.size(), error.isEmpty() ? 0 : 1);
+        QCOMPARE(qt(s.script.messages), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(qt(s.script.errors).size(), error.isEmpty() ? 0 : 1);
         if (!error.isEmpty())
-            QVERIFY2(s.script.errors[0].startsWith(error), qPrintable(s.script.errors[0]));
-        QCOMPARE(s.script.endRequests, ended);
+            QVERIFY2(qt(s.script.errors)[0].startsWith(error), qPrintable(qt(s.script.errors)[0]));
+        QCOMPARE(qt(s.script.endRequests), ended);
         QCOMPARE(ui.Label65->text(), QStringLiteral("unchecked"));
         QCOMPARE(ui.value("VERSION")->text(), version);
         QCOMPARE(ui.meSource->toPlainText().startsWith("[HEAD];;"), sourceShown);

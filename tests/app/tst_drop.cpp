@@ -24,8 +24,8 @@ QStringList snapshot(const Session& s) {
     for (bool flag : {w.boSpecdSource, w.boSpecdDest, ui.buDest->isEnabled(),
                       ui.DataFormat->isEnabled(), ui.buDoLoadCopySave->isEnabled()})
         state << QString::number(flag);
-    state << s.script.messages.join('|') << s.script.errors.join('|');
-    for (int code : s.script.endRequests)
+    state << qt(s.script.messages).join('|') << qt(s.script.errors).join('|');
+    for (int code : qt(s.script.endRequests))
         state << QString::number(code);
     return state;
 }
@@ -86,13 +86,13 @@ class Drop : public QObject {
         }
         const QString path = chosen.copyFixture(file, as);
         chosen.load(path);
-        const qsizetype dialogs = dropped.script.openFilters.size();
+        const qsizetype dialogs = qt(dropped.script.openFilters).size();
 
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
         QVERIFY(dragAndDrop(dropTarget(dropped.window, target), data));
         QCOMPARE(snapshot(dropped), snapshot(chosen));
-        QCOMPARE(dropped.script.openFilters.size(), dialogs); // no dialog asked
+        QCOMPARE(qt(dropped.script.openFilters).size(), dialogs); // no dialog asked
     }
 
     void anythingElseDoesNothing_data() {
@@ -125,7 +125,34 @@ class Drop : public QObject {
         const QStringList before = snapshot(s);
         QVERIFY(!dragAndDrop(&s.window, data));
         QCOMPARE(snapshot(s), before);
-        QCOMPARE(s.script.openFilters.size(), 1);
+        QCOMPARE(qt(s.script.openFilters).size(), 1);
+    }
+
+    // The program's arguments after its own name, as the desktop passes
+    // them: the one .xcf file loads, as on Windows; anything else leaves the
+    // window as it starts.
+    void startUpFiles_data() {
+        QTest::addColumn<QStringList>("arguments"); // names in the session's folder
+        QTest::addColumn<QString>("checksum");
+        QTest::newRow("none") << QStringList{} << "PRECHECK";
+        QTest::newRow("a text file") << QStringList{"notes.txt"} << "PRECHECK";
+        QTest::newRow("two") << QStringList{"a.xcf", "a.xcf"} << "PRECHECK";
+        QTest::newRow("missing") << QStringList{"gone.xcf"} << "PRECHECK";
+        QTest::newRow("one .xcf file") << QStringList{"a.xcf"} << "VALID";
+    }
+    void startUpFiles() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, checksum);
+        Session s;
+        s.copyFixture(QStringLiteral("worked.xcf"), QStringLiteral("a.xcf"));
+        s.copyFixture(QStringLiteral("worked.xcf"), QStringLiteral("notes.txt"));
+        QStringList paths;
+        for (const QString& name : arguments)
+            paths << s.path(name);
+        s.window.openGivenFiles(paths);
+        QCOMPARE(s.ui.Label65->text(), checksum);
+        QVERIFY(qt(s.script.errors).isEmpty());
+        QVERIFY(qt(s.script.openFilters).isEmpty());
     }
 };
 

@@ -59,7 +59,7 @@ bool readyWithOldDestination(Session& s, const QByteArray& source) {
 // After a failed CONVERT + SAVE: one clear message, the old destination as it
 // was, no new file anywhere in the session folder, the page unchanged.
 void expectNothingWritten(Session& s, const QString& message, const QStringList& before) {
-    QCOMPARE(s.script.errors, QStringList{message});
+    QCOMPARE(qt(s.script.errors), QStringList{message});
     QCOMPARE(s.output(), kOld);
     QCOMPARE(entries(s.dir.path()), before);
     QCOMPARE(s.ui.PageControl2->currentWidget(), s.ui.CalFileFormat);
@@ -106,7 +106,7 @@ class Hostile : public QObject {
         TOutputFileFormat& w = s.window;
         const Controls ui(w);
         if (!error.isEmpty()) {
-            QCOMPARE(s.script.errors, QStringList{error});
+            QCOMPARE(qt(s.script.errors), QStringList{error});
             QCOMPARE(ui.Label65->text(), QStringLiteral("unchecked"));
             QVERIFY(!ui.buDest->isEnabled());
             return;
@@ -115,7 +115,7 @@ class Hostile : public QObject {
         s.chooseDest();
         s.chooseFormat(QStringLiteral("default/custom"));
         s.convert();
-        QVERIFY2(s.script.errors.isEmpty(), qPrintable(s.script.errors.join('\n')));
+        QVERIFY2(qt(s.script.errors).isEmpty(), qPrintable(qt(s.script.errors).join('\n')));
         QCOMPARE(s.output(), QByteArray("100\t0.10\r\n1000\t-0.25\r\n"));
         // A NUL neither ends the text nor becomes something else.
         if (QTest::currentDataTag() == QLatin1String("NUL in a name"))
@@ -142,7 +142,7 @@ class Hostile : public QObject {
         Session s;
         QVERIFY(readyWithOldDestination(s, bytesOf(b)));
         s.convert();
-        QVERIFY2(s.script.errors.isEmpty(), qPrintable(s.script.errors.join('\n')));
+        QVERIFY2(qt(s.script.errors).isEmpty(), qPrintable(qt(s.script.errors).join('\n')));
         QCOMPARE(s.output(), expected);
         QCOMPARE(s.ui.meSource->blockCount(), lines);
         QCOMPARE(s.ui.meDest->blockCount(), rows);
@@ -194,12 +194,12 @@ class Hostile : public QObject {
         };
         Session s;
         s.loadFixture(QStringLiteral("worked.xcf"));
-        s.script.saveAnswers << dest;
+        s.script.saveAnswers.push_back((dest).toStdString());
         s.ui.buDest->click();
         s.chooseFormat(QStringLiteral("default/custom"));
         s.convert();
-        QCOMPARE(s.script.errors.size(), 1);
-        const QString& message = s.script.errors[0];
+        QCOMPARE(qt(s.script.errors).size(), 1);
+        const QString& message = qt(s.script.errors)[0];
         QVERIFY2(message.startsWith(QStringLiteral("Unable to write file \"%1\": ").arg(dest)),
                  qPrintable(message));
         QVERIFY(ours().isEmpty());
@@ -208,7 +208,7 @@ class Hostile : public QObject {
 
         s.chooseDest();
         s.convert();
-        QCOMPARE(s.script.errors.size(), 1);
+        QCOMPARE(qt(s.script.errors).size(), 1);
         QCOMPARE(s.output(), QByteArray("100.00\t-0.153\r\n1000.00\t0.12\r\n"));
     }
 

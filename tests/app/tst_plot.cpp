@@ -114,7 +114,7 @@ class Plot : public QObject {
         QFETCH(QString, note);
         Session s;
         convertWith(s, rows);
-        QVERIFY2(s.script.errors.isEmpty(), qPrintable(s.script.errors.join('\n')));
+        QVERIFY2(qt(s.script.errors).isEmpty(), qPrintable(qt(s.script.errors).join('\n')));
         const QList<QByteArray> written = s.output().split('\n');
         QCOMPARE(written.size() - 1, rows.size()); // no header lines: every line is a row
 
@@ -160,6 +160,11 @@ class Plot : public QObject {
         QVERIFY2(plot.magnitudeAxis->max() < 30,
                  qPrintable(QString::number(plot.magnitudeAxis->max())));
         QVERIFY(plot.magnitudeAxis->min() < -5);
+        // The dB range as the behaviour decided it, on whole grid steps.
+        const PlotView view = plotData(conversion).view;
+        QCOMPARE(plot.magnitudeAxis->min(), view.fromDb);
+        QCOMPARE(plot.magnitudeAxis->max(), view.toDb);
+        QCOMPARE(plot.magnitudeAxis->tickInterval(), view.dbStep);
         QVERIFY(!plot.resetView->isVisibleTo(&plot));
     }
 
@@ -245,7 +250,7 @@ class Plot : public QObject {
         setRows(s, rows);
         if (!dest.isEmpty()) s.chooseDest(dest);
         s.convert();
-        QCOMPARE(s.script.errors.size(), 1);
+        QCOMPARE(qt(s.script.errors).size(), 1);
         showPlot(s.window);
         QCOMPARE(plot->fileSeries->points(), file);
         QCOMPARE(plot->convertedSeries->points(), converted);

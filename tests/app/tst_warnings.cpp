@@ -51,9 +51,9 @@ class Warnings : public QObject {
         }
         QVERIFY(!ui.buWarnings->isVisible());
         s.convert();
-        QVERIFY2(s.script.errors.isEmpty(), qPrintable(s.script.errors.join('\n')));
-        QVERIFY(!s.output().isEmpty());       // warned or not, the file is written
-        QVERIFY(s.script.messages.isEmpty()); // and no box is shown
+        QVERIFY2(qt(s.script.errors).isEmpty(), qPrintable(qt(s.script.errors).join('\n')));
+        QVERIFY(!s.output().isEmpty());           // warned or not, the file is written
+        QVERIFY(qt(s.script.messages).isEmpty()); // and no box is shown
 
         const auto* area = w.findChild<QScrollArea*>(QStringLiteral("warningsArea"));
         QVERIFY(area);
@@ -102,7 +102,7 @@ class Warnings : public QObject {
         const QString source = deep + "/my-microphone.xcf";
         QVERIFY(QFile::copy(fixture(QStringLiteral("worked.xcf")), source));
         s.load(source);
-        s.script.saveAnswers << deep + "/converted-result.txt";
+        s.script.saveAnswers.push_back((deep + "/converted-result.txt").toStdString());
         ui.buDest->click();
 
         const QString shortSource =

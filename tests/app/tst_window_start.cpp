@@ -11,8 +11,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/desktop_interaction.h"
 #include "app/placement.h"
+#include "app/qt_platform.h"
 #include "app/radio_group.h"
 #include "app/text_view.h"
 #include "designed.h"

@@ -7,7 +7,6 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/error_guard.h"
 #include "app/help_page.h"
 #include "app/radio_group.h"
 #include "app/text_view.h"
@@ -92,7 +91,7 @@ class Workflow : public QObject {
         QCOMPARE(ui.meSource->toPlainText().startsWith("[HEAD];;"), sourceShown);
         QCOMPARE(ui.PageControl2->currentWidget()->objectName(), page);
         QCOMPARE(QFileInfo::exists(s.path("out.txt")), written);
-        QVERIFY(s.script.errors.isEmpty());
+        QVERIFY(qt(s.script.errors).isEmpty());
         if (!steps.isEmpty() && !steps.endsWith("convert"))
             QVERIFY(
                 ui.meDest->toPlainText().isEmpty()); // every load and destination step clears it
@@ -101,10 +100,10 @@ class Workflow : public QObject {
     void dialogs() {
         Session s;
         run(s, "load dest");
-        QCOMPARE(s.script.openFilters.value(0), QStringList{"Vorlant (*.xcf)"});
-        QCOMPARE(s.script.saveFilters.value(0),
+        QCOMPARE(qt(s.script.openFilters).value(0), QStringList{"Vorlant (*.xcf)"});
+        QCOMPARE(qt(s.script.saveFilters).value(0),
                  (QStringList{"TXT (*.txt)", "FRD (*.frd)", "CSV (*.csv)", "Any (*.*)"}));
-        QCOMPARE(s.script.saveSuffixes.value(0), QStringLiteral("txt"));
+        QCOMPARE(qt(s.script.saveSuffixes).value(0), QStringLiteral("txt"));
         QCOMPARE(s.ui.laSource->text(), s.path("source.xcf"));
         QCOMPARE(s.ui.laDest->text(), s.path("out.txt"));
     }
@@ -142,7 +141,7 @@ class Workflow : public QObject {
         QVERIFY(s.output().endsWith("1000.00\t0.12\r\n2000.00\t0.50\r\n"));
         QCOMPARE(s.ui.Label65->text(), QStringLiteral("VALID"));
         QVERIFY(s.ui.meSource->toPlainText().endsWith("2000.00;0.50;1.0"));
-        QVERIFY(s.script.messages.isEmpty());
+        QVERIFY(qt(s.script.messages).isEmpty());
     }
 
     void interlock_data() {
@@ -220,7 +219,7 @@ class Workflow : public QObject {
     void exitEndsTheProgram() {
         Session s;
         s.ui.buQuit->click();
-        QCOMPARE(s.script.endRequests, QList<int>{0});
+        QCOMPARE(qt(s.script.endRequests), QList<int>{0});
     }
 
     // Each click opens the page; the second leaves the button released.
@@ -235,10 +234,10 @@ class Workflow : public QObject {
         s.ui.HELPBox->click();
         s.ui.HELPBox->click();
         QDir::setCurrent(old);
-        const QUrl url = QUrl::fromLocalFile(s.path("html/index.html"));
-        QCOMPARE(s.script.urls, (QList<QUrl>{url, url}));
+        const QString opened = s.path("html/index.html");
+        QCOMPARE(qt(s.script.helpPages), (QStringList{opened, opened}));
         QCOMPARE(s.ui.HELPBox->isChecked(), false);
-        QVERIFY(s.script.messages.isEmpty());
+        QVERIFY(qt(s.script.messages).isEmpty());
     }
 
     void helpPageMissing() {
@@ -247,9 +246,9 @@ class Workflow : public QObject {
         QDir::setCurrent(s.dir.path());
         s.ui.HELPBox->click();
         QDir::setCurrent(old);
-        QVERIFY(s.script.urls.isEmpty());
-        QCOMPARE(s.script.messages.size(), 1);
-        QVERIFY(s.script.messages[0].contains(s.path("html/index.html")));
+        QVERIFY(s.script.helpPages.empty());
+        QCOMPARE(qt(s.script.messages).size(), 1);
+        QVERIFY(qt(s.script.messages)[0].contains(s.path("html/index.html")));
         QCOMPARE(s.ui.HELPBox->isChecked(), true);
     }
 
@@ -277,37 +276,6 @@ class Workflow : public QObject {
         if (installed) place("share/vorlantxcf/html/index.html");
         const QString page = findHelpPage(dir.filePath("work"), dir.filePath("bin"));
         QCOMPARE(page, found.isEmpty() ? QString() : dir.filePath(found));
-    }
-
-    void errorGuard_data() {
-        QTest::addColumn<int>("raise"); // 0 nothing, 1 engine error, 2 other exception
-        QTest::addColumn<ErrorChoice>("answer");
-        QTest::addColumn<QStringList>("reported");
-        QTest::addColumn<QList<int>>("ended");
-        // clang-format off
-        QTest::newRow("no error") << 0 << ErrorChoice::EndProgram << QStringList{} << QList<int>{};
-        QTest::newRow("continue") << 1 << ErrorChoice::Continue << QStringList{"\"x\" is an invalid float"} << QList<int>{};
-        QTest::newRow("end") << 1 << ErrorChoice::EndProgram << QStringList{"\"x\" is an invalid float"} << QList<int>{1};
-        QTest::newRow("std exception") << 2 << ErrorChoice::Continue << QStringList{"bad alloc"} << QList<int>{};
-        // clang-format on
-    }
-    void errorGuard() {
-        QFETCH(int, raise);
-        QFETCH(ErrorChoice, answer);
-        QFETCH(QStringList, reported);
-        QFETCH(QList<int>, ended);
-        ScriptedInteraction script;
-        script.errorAnswer = answer;
-        ErrorGuard guard(script, nullptr);
-        bool after = false;
-        guard.run([&] {
-            if (raise == 1) throw vxcf::Error("\"x\" is an invalid float", 3);
-            if (raise == 2) throw std::runtime_error("bad alloc");
-            after = true;
-        });
-        QCOMPARE(after, raise == 0);
-        QCOMPARE(script.errors, reported);
-        QCOMPARE(script.endRequests, ended);
     }
 };
 

@@ -1,9 +1,6 @@
 #pragma once
-// A WindowPlatform that answers from a script and records what the
-// behaviour asked, and a behaviour driven through it as a face drives it,
-// with its files in a temporary folder of its own.
-#include <cstdint>
-#include <deque>
+// A behaviour driven through the scripted platform (scripted_port.h) as a
+// face drives it, with its files in a temporary folder of its own.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,78 +11,9 @@
 
 #include "../test_dir.h"
 #include "behaviour/window_behaviour.h"
+#include "scripted_port.h"
 
 namespace vorlant::test {
-
-class ScriptedPlatform final : public WindowPlatform {
-  public:
-    // Answers of the next file dialogs, first in first out; "" (or none left) is a cancel.
-    std::deque<std::string> openAnswers, saveAnswers;
-    ErrorChoice errorAnswer = ErrorChoice::Continue;
-    bool helpOpens = true;
-    std::string installed; // installedHelpPage()
-
-    // What the behaviour asked for.
-    std::vector<std::vector<std::string>> openFilters, saveFilters;
-    std::vector<std::string> saveSuffixes, messages, errors, helpPages;
-    std::vector<int> endRequests;
-    std::vector<std::string> calls; // "message" and "end", in the order asked
-    int refreshes = 0;
-
-    // Set, it is the window a face shows: each stateChanged() keeps its state
-    // in `shown`, and each error report keeps `shown` in `shownAtErrors`, as
-    // the window stood when the report opened over it.
-    const WindowBehaviour* face = nullptr;
-    WindowState shown;
-    std::vector<WindowState> shownAtErrors;
-
-    std::string openFileName(std::span<const FileFilter> filters) override {
-        openFilters.push_back(texts(filters));
-        return next(openAnswers);
-    }
-    std::string saveFileName(std::span<const FileFilter> filters,
-                             std::string_view defaultSuffix) override {
-        saveFilters.push_back(texts(filters));
-        saveSuffixes.emplace_back(defaultSuffix);
-        return next(saveAnswers);
-    }
-    void showMessage(std::string_view text) override {
-        messages.emplace_back(text);
-        calls.emplace_back("message");
-    }
-    ErrorChoice reportError(std::string_view message) override {
-        errors.emplace_back(message);
-        shownAtErrors.push_back(shown);
-        return errorAnswer;
-    }
-    bool openHelpPage(const std::string& path) override {
-        helpPages.push_back(path);
-        return helpOpens;
-    }
-    std::string installedHelpPage() override { return installed; }
-    void endProgram(int exitCode) override {
-        endRequests.push_back(exitCode);
-        calls.emplace_back("end");
-    }
-    void stateChanged() override {
-        ++refreshes;
-        if (face) shown = face->state();
-    }
-
-  private:
-    static std::vector<std::string> texts(std::span<const FileFilter> filters) {
-        std::vector<std::string> all;
-        for (const FileFilter& f : filters)
-            all.push_back(f.text());
-        return all;
-    }
-    static std::string next(std::deque<std::string>& answers) {
-        if (answers.empty()) return {};
-        std::string answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
 
 inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -100,7 +28,13 @@ using TempDir = vorlant::test::TestDir;
 struct Session {
     TempDir dir;
     ScriptedPlatform platform;
-    WindowBehaviour window{platform};
+    // The window as a face last showed it: the behaviour's stateChanged goes
+    // into the record as "state" and leaves its state here.
+    WindowState shown;
+    WindowBehaviour window{platform, [this] {
+                               platform.calls.emplace_back("state");
+                               shown = window.state();
+                           }};
 
     std::string path(const std::string& name) const { return (dir.path / name).string(); }
     const ControlState& operator[](std::string_view name) const { return window.control(name); }

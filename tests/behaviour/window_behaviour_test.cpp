@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <set>
+#include <stdexcept>
 
 #include "behaviour/placement.h"
 #include "convert/converter.h"
@@ -14,6 +16,7 @@
 #include "convert/vocabulary.h"
 #include "scripted_platform.h"
 #include "xcf/checksum.h"
+#include "xcf/error.h"
 
 namespace vorlant::test {
 namespace {
@@ -255,6 +258,42 @@ TEST(Workflow, CancelledDialogsKeepPathsAndFlags) {
     EXPECT_EQ(s.platform.endRequests, std::vector<int>{kNormalExitCode});
 }
 
+// An error leaving a handler ends it there and goes to the error report,
+// after the window is shown up to date; the answer may end the program.
+TEST(Errors, RunReportingErrors) {
+    struct Case {
+        int raise; // 0 nothing, 1 engine error, 2 other exception, 3 anything else
+        ErrorChoice answer;
+        std::vector<std::string> reported;
+        std::vector<int> ended;
+    };
+    const Case cases[] = {
+        {0, ErrorChoice::EndProgram, {}, {}},
+        {1, ErrorChoice::Continue, {"\"x\" is an invalid float"}, {}},
+        {1, ErrorChoice::EndProgram, {"\"x\" is an invalid float"}, {kErrorExitCode}},
+        {2, ErrorChoice::Continue, {"bad alloc"}, {}},
+        {3, ErrorChoice::Continue, {"Unknown error"}, {}},
+    };
+    for (const Case& c : cases) {
+        ScriptedPlatform platform;
+        platform.errorAnswer = c.answer;
+        bool after = false;
+        runReportingErrors(
+            platform,
+            [&] {
+                if (c.raise == 1) throw vxcf::Error("\"x\" is an invalid float", 3);
+                if (c.raise == 2) throw std::runtime_error("bad alloc");
+                if (c.raise == 3) throw 3;
+                after = true;
+            },
+            [&] { platform.calls.emplace_back("state"); });
+        EXPECT_EQ(after, c.raise == 0);
+        EXPECT_EQ(platform.errors, c.reported);
+        EXPECT_EQ(platform.endRequests, c.ended);
+        EXPECT_EQ(platform.calls.empty() ? "" : platform.calls.front(), c.raise ? "state" : "");
+    }
+}
+
 TEST(Errors, ChecksumMismatchShowsTheMessageThenEndsTheProgram) {
     Session s;
     s.load(s.copy(kFixtures / "mismatch.xcf", "m.xcf"));
@@ -263,7 +302,8 @@ TEST(Errors, ChecksumMismatchShowsTheMessageThenEndsTheProgram) {
         s.platform.messages[0].rfind("CHECKSUM ERROR: CORRUPT OR INVALID XCF FORMAT FILE\r", 0),
         0u);
     EXPECT_EQ(s.platform.endRequests, std::vector<int>{kErrorExitCode});
-    EXPECT_EQ(s.platform.calls, strings({"message", "end"}));
+    // The window is shown up to date before the dialog and the message.
+    EXPECT_EQ(s.platform.calls, strings({"state", "open", "state", "message", "end", "state"}));
     EXPECT_EQ(s["Label65"].text, "unchecked");
     EXPECT_TRUE(s["buDest"].enabled); // the last settings are still made
 }
@@ -293,13 +333,14 @@ TEST(Errors, BadRowReportsAndWritesNothing) {
 // converted before the bad one, not over the view as the last event left it.
 TEST(Errors, BadRowReportOpensOverTheRowsSoFar) {
     Session s;
-    s.platform.face = &s.window;
+    std::vector<WindowState> shownAtErrors;
+    s.platform.whileReporting = [&] { shownAtErrors.push_back(s.shown); };
     s.load(s.copy(kFixtures / "worked.xcf", "source.xcf"));
     s.chooseDest();
     s.copy(kFixtures / "bad_row.xcf", "source.xcf");
     s.convert();
-    ASSERT_EQ(s.platform.shownAtErrors.size(), 1u);
-    const WindowState& shown = s.platform.shownAtErrors[0];
+    ASSERT_EQ(shownAtErrors.size(), 1u);
+    const WindowState& shown = shownAtErrors[0];
     EXPECT_EQ(shown.controls[controlIndex("meDest")].text, "100.00\t-0.153\n1000.00\t0.12");
     EXPECT_EQ(shown.controls[controlIndex("meSource")].text, s["meSource"].text);
 }
@@ -314,17 +355,27 @@ TEST(Errors, UnwritableDestinationNamesTheFile) {
     EXPECT_EQ(s["PageControl2"].selected, 0);
 }
 
-TEST(Drop, ADroppedFileLoadsWithoutADialog) {
+// Dropped files and the program's arguments: one existing .xcf file, in any
+// case, loads without a dialog; anything else changes nothing.
+TEST(Drop, OneXcfFileLoadsWithoutADialogAnythingElseNothing) {
     Session s;
     const std::string file = s.copy(kFixtures / "worked.xcf", "Dropped.XCF");
-    EXPECT_TRUE(isXcfFile(file));
-    EXPECT_FALSE(isXcfFile(s.copy(kFixtures / "worked.xcf", "worked.txt")));
-    EXPECT_FALSE(isXcfFile(s.path("absent.xcf")));
-    s.window.openSourceFile(file);
+    const std::string text = s.copy(kFixtures / "worked.xcf", "worked.txt");
+    std::filesystem::create_directory(s.path("folder.xcf"));
+    const std::vector<std::vector<std::string>> refused = {
+        {}, {text}, {s.path("absent.xcf")}, {s.path("folder.xcf")}, {file, file}, {""}};
+    for (const std::vector<std::string>& paths : refused) {
+        EXPECT_EQ(givenXcfFile(paths), "") << paths.size();
+        EXPECT_FALSE(s.window.openGivenFiles(paths));
+    }
+    EXPECT_EQ(s["Label65"].text, "PRECHECK");
+    EXPECT_TRUE(s.platform.errors.empty());
+    EXPECT_TRUE(s.platform.messages.empty());
+    EXPECT_TRUE(s.window.openGivenFiles(std::vector<std::string>{file}));
     EXPECT_TRUE(s.platform.openFilters.empty());
     EXPECT_EQ(s["Label65"].text, "VALID");
     EXPECT_EQ(s.window.state().sPathNNameSource, file);
-    // A dropped file that cannot be read goes to the error report.
+    // A file handed over that cannot be read goes to the error report.
     s.window.openSourceFile(s.path("gone.xcf"));
     EXPECT_EQ(s.platform.errors.size(), 1u);
 }
@@ -514,33 +565,43 @@ TEST(Plot, DataOfTheSavedConversion) {
     EXPECT_GT(plot.revision, 0u);
 }
 
-// The first view: 20 Hz to 20 kHz and the dB range of the points in it;
-// whole decades around all points when none lies in that band.
+// The first view: 20 Hz to 20 kHz and the dB range of the points in it,
+// widened to whole grid steps; whole decades around all points when none
+// lies in that band.
 TEST(Plot, DefaultView) {
+    constexpr double kMax = std::numeric_limits<double>::max();
     struct Case {
         const char* what;
         std::vector<PlotPoint> file, converted;
-        std::array<double, 4> view; // from Hz, to Hz, from dB, to dB
+        std::array<double, 5> view; // from Hz, to Hz, from dB, to dB, dB step
     };
     const Case cases[] = {
-        {"audible", {{100, -1}, {10000, 1}}, {{100, -1}, {10000, 0.5}}, {20, 20000, -1.5, 1.5}},
+        {"audible",
+         {{100, -1}, {10000, 1}},
+         {{100, -1}, {10000, 0.5}},
+         {20, 20000, -1.5, 1.5, 0.5}},
         {"a polynomial far above the band is not in the dB range",
          {{5, -40}, {20, -2}, {1000, 0}, {40000, -6}},
          {{5, -40}, {20, -2}, {1000, 2}, {20000, 18}, {40000, 109}},
-         {20, 20000, -3, 19}},
+         {20, 20000, -5, 20, 5}},
         {"nothing audible",
          {{30000, 1}, {50000, 3}},
          {{30000, 1}, {50000, 3}},
-         {10000, 100000, 0.5, 3.5}},
-        {"below the band", {{2, -1}, {5, 3}}, {}, {1, 10, -1.5, 3.5}},
-        {"no points", {}, {}, {20, 20000, -10, 10}},
+         {10000, 100000, 0.5, 3.5, 0.5}},
+        {"below the band", {{2, -1}, {5, 3}}, {}, {1, 10, -2, 4, 1}},
+        {"no points", {}, {}, {20, 20000, -10, 10, 5}},
+        {"the whole range of the doubles has no grid",
+         {{100, -kMax}, {1000, kMax}},
+         {},
+         {20, 20000, -kMax, kMax, 0}},
     };
     for (const Case& c : cases) {
         PlotPoints points;
         points.file = c.file;
         points.converted = c.converted;
         const PlotView v = defaultView(points);
-        EXPECT_EQ((std::array<double, 4>{v.fromHz, v.toHz, v.fromDb, v.toDb}), c.view) << c.what;
+        EXPECT_EQ((std::array<double, 5>{v.fromHz, v.toHz, v.fromDb, v.toDb, v.dbStep}), c.view)
+            << c.what;
     }
 }
 

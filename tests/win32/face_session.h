@@ -1,14 +1,13 @@
 #pragma once
-// The Win32 window in the test's own process, its dialogs answered from a
-// script, driven through its controls as a user drives them (clicks, list
-// choices, typing, the tabs, a dropped file), so that what is tested is the
-// face's wiring as well as the behaviour under it.
+// The Win32 window in the test's own process, its dialogs answered from the
+// scripted platform every face's tests share, driven through its controls as a user drives them
+// (clicks, list choices, typing, the tabs, a dropped file), so that what is tested is the face's
+// wiring as well as the behaviour under it.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <shlobj.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,48 +19,11 @@
 
 namespace vorlant::test {
 
-class ScriptedFace final : public win32::Face {
-  public:
-    using Face::Face;
-
-    // Answers of the next file dialogs, first in first out; "" (or none left) is a cancel.
-    std::deque<std::string> openAnswers, saveAnswers;
-    ErrorChoice errorAnswer = ErrorChoice::Continue;
-    // What the behaviour asked for.
-    std::vector<std::string> messages, errors;
-    std::vector<int> endRequests;
-
-    std::string openFileName(std::span<const FileFilter>) override { return next(openAnswers); }
-    std::string saveFileName(std::span<const FileFilter>, std::string_view) override {
-        return next(saveAnswers);
-    }
-    void showMessage(std::string_view text) override { messages.emplace_back(text); }
-    ErrorChoice reportError(std::string_view message) override {
-        errors.emplace_back(message);
-        return errorAnswer;
-    }
-    bool openHelpPage(const std::string&) override { return true; }
-    void endProgram(int exitCode) override { endRequests.push_back(exitCode); }
-
-  private:
-    static std::string next(std::deque<std::string>& answers) {
-        if (answers.empty()) return {};
-        std::string answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
-
 class FaceSession {
   public:
     TempDir dir;
-    win32::MainWindow window{::GetModuleHandleW(nullptr),
-                             [this](HWND hwnd, win32::Widgets& widgets) {
-                                 auto face = std::make_unique<ScriptedFace>(hwnd, widgets);
-                                 script = face.get();
-                                 return face;
-                             }};
-    ScriptedFace* script = nullptr;
+    ScriptedPlatform script; // the behaviour's own tests' script, as the Qt window's tests use it
+    win32::MainWindow window{::GetModuleHandleW(nullptr), &script};
 
     FaceSession() {
         window.create(SW_SHOWNOACTIVATE);
@@ -72,9 +34,8 @@ class FaceSession {
         pump();
     }
 
-    const ControlState& state(std::string_view name) const {
-        return script->behaviour().control(name);
-    }
+    const WindowBehaviour& behaviour() { return window.face().behaviour(); }
+    const ControlState& state(std::string_view name) { return behaviour().control(name); }
     HWND control(std::string_view name) { return window.widgets()[controlIndex(name)].hwnd; }
     HWND item(std::string_view group, std::size_t k) {
         return window.widgets()[controlIndex(group)].items.at(k);
@@ -102,11 +63,11 @@ class FaceSession {
     }
     void click(std::string_view name) { click(control(name)); }
     void load(const std::string& file) {
-        script->openAnswers.push_back(file);
+        script.openAnswers.push_back(file);
         click("buSpecSource");
     }
     void chooseDest(const std::string& name = "out.txt") {
-        script->saveAnswers.push_back(path(name));
+        script.saveAnswers.push_back(path(name));
         click("buDest");
     }
     // Picks `text` from the list, or types it when it is none of its items.

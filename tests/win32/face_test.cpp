@@ -31,7 +31,7 @@ void expectShowsState(FaceSession& s) {
     const std::vector<ControlDesign>& design = windowDesign();
     for (std::size_t i = 1; i < design.size(); ++i) {
         const ControlDesign& c = design[i];
-        const ControlState& state = s.script->behaviour().state().controls[i];
+        const ControlState& state = s.behaviour().state().controls[i];
         HWND hwnd = s.window.widgets()[i].hwnd;
         // A control on a disabled page is disabled with it.
         const std::optional<std::size_t> page = pageOf(i);
@@ -105,7 +105,7 @@ TEST(Face, ThreeStepsOnTheSampleWriteTheGoldenFile) {
     EXPECT_TRUE(::IsWindowEnabled(s.control("buDoLoadCopySave")));
     s.chooseFormat("Arta");
     s.convert();
-    EXPECT_TRUE(s.script->errors.empty()) << s.script->errors.front();
+    EXPECT_TRUE(s.script.errors.empty()) << s.script.errors.front();
     EXPECT_EQ(readFile(s.path("arta.txt")), readFile(kSamples / "example-arta.txt"));
     EXPECT_EQ(s.text("Label7"), "Arta");
     EXPECT_TRUE(::IsWindowVisible(s.control("FILEview")));
@@ -121,14 +121,14 @@ TEST(Face, AccessKeysAndTabStops) {
         EXPECT_TRUE(::IsDialogMessageW(s.window.handle(), &msg));
         FaceSession::pump();
     };
-    s.script->openAnswers.push_back(s.copy(kFixtures / "worked.xcf", "a.xcf"));
+    s.script.openAnswers.push_back(s.copy(kFixtures / "worked.xcf", "a.xcf"));
     press(L'l');
     EXPECT_EQ(s.text("Label65"), "VALID");
-    s.script->saveAnswers.push_back(s.path("out.txt"));
+    s.script.saveAnswers.push_back(s.path("out.txt"));
     press(L'd');
-    EXPECT_TRUE(s.script->behaviour().state().boSpecdDest);
+    EXPECT_TRUE(s.behaviour().state().boSpecdDest);
     press(L'e');
-    EXPECT_EQ(s.script->endRequests, std::vector<int>{kNormalExitCode});
+    EXPECT_EQ(s.script.endRequests, std::vector<int>{kNormalExitCode});
     for (const char* view : {"meSource", "meDest"})
         EXPECT_EQ(::GetWindowLongW(s.control(view), GWL_STYLE) & WS_TABSTOP, 0) << view;
     EXPECT_NE(::GetWindowLongW(s.control("buSpecSource"), GWL_STYLE) & WS_TABSTOP, 0);
@@ -294,9 +294,9 @@ TEST(Face, EditsInTheViewsLeaveTheWrittenFile) {
 TEST(Face, ChecksumMismatchShowsTheMessageThenEndsTheProgram) {
     FaceSession s;
     s.load(s.copy(kFixtures / "mismatch.xcf", "m.xcf"));
-    ASSERT_EQ(s.script->messages.size(), 1u);
-    EXPECT_EQ(s.script->messages[0].rfind("CHECKSUM ERROR", 0), 0u);
-    EXPECT_EQ(s.script->endRequests, std::vector<int>{kErrorExitCode});
+    ASSERT_EQ(s.script.messages.size(), 1u);
+    EXPECT_EQ(s.script.messages[0].rfind("CHECKSUM ERROR", 0), 0u);
+    EXPECT_EQ(s.script.endRequests, std::vector<int>{kErrorExitCode});
     expectShowsState(s);
 }
 
@@ -306,8 +306,8 @@ TEST(Face, BadRowReportsWritesNothingAndTheWindowStaysUsable) {
     s.chooseDest();
     s.copy(kFixtures / "bad_row.xcf", "source.xcf");
     s.convert();
-    EXPECT_EQ(s.script->errors, std::vector<std::string>{"\"abc\" is an invalid float"});
-    EXPECT_TRUE(s.script->endRequests.empty());
+    EXPECT_EQ(s.script.errors, std::vector<std::string>{"\"abc\" is an invalid float"});
+    EXPECT_TRUE(s.script.endRequests.empty());
     EXPECT_FALSE(std::filesystem::exists(s.path("out.txt")));
     EXPECT_TRUE(::IsWindowEnabled(s.control("buDoLoadCopySave")));
     expectShowsState(s);
@@ -317,12 +317,16 @@ TEST(Face, ADroppedFileLoads) {
     FaceSession s;
     // A name beyond ASCII: UTF-8 inside, UTF-16 at the system.
     const std::string file = s.copy(kFixtures / "worked.xcf", "Mikrofon \xc3\x9f\xe2\x82\xac.XCF");
+    std::filesystem::create_directory(vxcf::pathFromUtf8(s.path("folder.xcf")));
     s.drop({s.copy(kFixtures / "worked.xcf", "ignored.txt")});      // not an XCF file
     s.drop({file, s.copy(kFixtures / "worked.xcf", "second.xcf")}); // more than one
+    s.drop({s.path("folder.xcf")});
+    s.drop({s.path("gone.xcf")});
     EXPECT_EQ(s.text("Label65"), "PRECHECK");
+    EXPECT_TRUE(s.script.errors.empty());
     s.drop({file});
     EXPECT_EQ(s.text("Label65"), "VALID");
-    EXPECT_EQ(s.script->behaviour().state().sPathNNameSource, file);
+    EXPECT_EQ(s.behaviour().state().sPathNNameSource, file);
     // The source line's tooltip holds the whole path, however the line shortens it.
     NMTTDISPINFOW tip{};
     tip.hdr = {nullptr, UINT_PTR(s.control("laSource")), TTN_GETDISPINFOW};
@@ -330,6 +334,26 @@ TEST(Face, ADroppedFileLoads) {
     ASSERT_NE(tip.lpszText, nullptr);
     EXPECT_EQ(win32::narrow(tip.lpszText), s.text("laSource"));
     expectShowsState(s);
+}
+
+// The program's arguments: the one .xcf file loads, as the Qt window does;
+// another file, or more than one, leaves the window as it starts.
+TEST(Face, TheStartUpFileLoadsOnlyWhenItIsOneXcfFile) {
+    FaceSession s;
+    const std::string text = s.copy(kFixtures / "worked.xcf", "notes.txt");
+    const std::string file = s.copy(kFixtures / "worked.xcf", "start up.xcf");
+    for (const std::string& refused : {"\"" + text + "\"", "\"" + file + "\" \"" + file + "\"",
+                                       "\"" + s.path("gone.xcf") + "\""}) {
+        s.window.openCommandLine(win32::widen("vorlantxcf.exe " + refused).c_str());
+        FaceSession::pump();
+        EXPECT_EQ(s.text("Label65"), "PRECHECK") << refused;
+    }
+    EXPECT_TRUE(s.script.errors.empty());
+    EXPECT_TRUE(s.script.endRequests.empty());
+    s.window.openCommandLine(win32::widen("\"C:\\vorlantxcf.exe\" \"" + file + "\"").c_str());
+    FaceSession::pump();
+    EXPECT_EQ(s.text("Label65"), "VALID");
+    EXPECT_EQ(s.state("laSource").text, file);
 }
 
 TEST(Face, PresetsAndInterlocksShowOnTheControls) {

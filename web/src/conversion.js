@@ -2,7 +2,7 @@
 // result as a download, then drawing it and checking it.
 import {request} from './engine.js';
 import {loadedSource} from './loading.js';
-import {optionsText} from './options.js';
+import {conversionWords} from './options.js';
 import {plot} from './plot.js';
 import {clearError, clearResult, offerDownload, showError, showIdentification, showView, showWarnings,
         updateViewNote} from './views.js';
@@ -14,7 +14,7 @@ const destName = (sourceName) => sourceName.replace(/\.xcf$/i, '') + '.txt';
 export async function convertLoaded() {
   clearResult();
   clearError();
-  const chosen = optionsText();
+  const chosen = conversionWords();
   const r = await request('convert', {options: chosen}, [], 'Converting…');
   showIdentification(r.ident);
   if (r.summary) {
@@ -33,6 +33,6 @@ export async function convertLoaded() {
   const rows = await request('rows', {options: chosen}, [], 'Drawing the response…');
   if (rows.ok) {
     showWarnings(rows.warnings);
-    plot.show(new Float64Array(rows.rows3), r.summary);
+    plot.show(new Float64Array(rows.rows3), rows.plot);
   }
 }

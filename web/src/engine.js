@@ -5,7 +5,9 @@ import {$} from './dom.js';
 
 const BUSY_AFTER_MS = 100;
 
-const workerUrl = URL.createObjectURL(new Blob([$('workerSource').textContent], {type: 'text/javascript'}));
+// The engine's module, then the worker around it.
+const workerUrl = URL.createObjectURL(new Blob([$('engineSource').textContent, '\n', $('workerSource').textContent],
+                                               {type: 'text/javascript'}));
 let worker = null;
 // For the last request of each type: the engine's time, and the worker's
 // for the whole request.

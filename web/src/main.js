@@ -6,6 +6,7 @@ import {startEngine, timings} from './engine.js';
 import {load, wireLoading} from './loading.js';
 import {isReady, lockControls, options, setReady, wireOptions} from './options.js';
 import {showError} from './views.js';
+import {windowReady} from './window.js';
 import {$} from './dom.js';
 
 // Requests answered so far (for automation: wait for this to move on).
@@ -14,6 +15,7 @@ let finished = 0;
 async function loadFile(file) {
   if (!file) return;
   try {
+    await windowReady; // the options it opens are the behaviour's
     await load(file);
   } finally {
     ++finished;

@@ -1,8 +1,10 @@
-// The option controls: the target format and its preset, the rules the
-// window keeps between the choices, and what is enabled while a file is
-// loaded or the worker is busy.
+// The option controls: they show the window's behaviour (window.js), which
+// runs the handlers of the format presets and the option interlocks, and
+// forward the clicks to it; what is enabled while a file is loaded or the
+// worker is busy is the page's own.
 import {$, setText, vocabulary} from './dom.js';
 import {clearResult} from './views.js';
+import {behaviour} from './window.js';
 
 // The option groups by their element ids, in the engine's order.
 export const GROUPS = Object.keys(vocabulary.groups);
@@ -13,95 +15,33 @@ const selected = (group) => {
   return r ? Number(r.value) : -1;
 };
 
-// Sets a group's selection as code does on the window: its handler runs
-// when the selection changes.
-function select(group, index) {
-  if (selected(group) === index) return;
-  radios(group)[index].checked = true;
-  onGroupChange(group);
-}
-
 function setEnabled(id, on) { $(id).disabled = !on; }
-const isEnabled = (id) => !$(id).disabled;
-
-function setItemEnabled(group, index, on) {
-  const input = radios(group)[index];
-  input.disabled = !on;
-  input.parentElement.classList.toggle('off', !on);
-}
-
-// The engine's rules for the choice in `group`: the items its chosen item
-// closes in other groups are disabled, the others that any of its items
-// could close are open.
-function applyClosings(group) {
-  const chosen = selected(group);
-  const {items} = vocabulary.groups[group];
-  const key = (c) => c.group + ' ' + c.item;
-  const closed = new Set(items[chosen].closes.map(key));
-  for (const item of items) {
-    for (const c of item.closes) setItemEnabled(c.group, c.item, !closed.has(key(c)));
-  }
-}
-
-// FrequencyResponseClick: the field adapter and the windscreen exclude each other.
-function frequencyResponseClick() {
-  const item = selected('FrequencyResponse');
-  if (item < 0) return;
-  setText('Label44', vocabulary.groups.FrequencyResponse.items[item].summary);
-  applyClosings('FrequencyResponse');
-}
-
-// ProtectorClick, also run by a change of PhantomPowerCorr.
-function protectorClick() {
-  const item = selected('Protector');
-  if (item < 0) return;
-  setText('Label19', vocabulary.protectorChosen[item]);
-  setEnabled('FrequencyResponse', true);
-  applyClosings('Protector');
-}
-
-// MICinfoChange: flips PREFIX rather than following the check box, as the window does.
-function micInfoChange() {
-  setEnabled('PREFIX', !isEnabled('PREFIX'));
-}
-
-function onGroupChange(group) {
-  if (group === 'FrequencyResponse') frequencyResponseClick();
-  else if (group === 'Protector' || group === 'PhantomPowerCorr') protectorClick();
-}
-
-function setChecked(checked) {
-  if ($('MICinfo').checked === checked) return;
-  $('MICinfo').checked = checked;
-  micInfoChange();
-}
-
-// DataFormatChange: the chosen format's preset.
-function dataFormatChange() {
-  clearResult();
-  const name = $('DataFormat').value;
-  setText('Label7', name);
-  const preset = vocabulary.formats.find((f) => f.name === name);
-  if (!preset) return;
-  // What the engine's rules leave open for the format: a locking format
-  // unchecks MICinfo (its handler runs), and PREFIX closes either way.
-  const open = preset.open;
-  if (!open.MICinfo) setChecked(false);
-  setEnabled('MICinfo', open.MICinfo);
-  for (const group of GROUPS) setEnabled(group, open[group]);
-  setText('Label18', preset.headerLines);
-  setText('Label45', vocabulary.groups.FieldDelimiter.items[preset.FieldDelimiter].summary);
-  setText('Label47', vocabulary.groups.DecimalSep.items[preset.DecimalSep].caption);
-  select('PhaseResponse', preset.PhaseResponse);
-  select('FrequencyResponse', vocabulary.groups.FrequencyResponse.selected); // back to free field
-  select('DecimalSep', preset.DecimalSep);
-  select('FieldDelimiter', preset.FieldDelimiter);
-}
 
 // The controls a loaded, valid file opens: what accepting a destination
 // opens on the window, PREFIX closed.
 let ready = false;
 let locked = false;
+
+// The option controls as the behaviour holds them (window.js), and the
+// conversion's words it makes of them.
+let shown = null;
+
+function show(state) {
+  shown = state;
+  for (const group of GROUPS) {
+    const g = state.groups[group];
+    setEnabled(group, g.enabled);
+    radios(group).forEach((input, i) => {
+      input.checked = i === g.selected;
+      input.disabled = !g.items[i];
+      input.parentElement.classList.toggle('off', !g.items[i]);
+    });
+  }
+  $('MICinfo').checked = state.MICinfo.checked;
+  setEnabled('MICinfo', state.MICinfo.enabled);
+  setEnabled('DataFormat', ready && state.DataFormat.enabled);
+  for (const [id, text] of Object.entries(state.labels)) setText(id, text);
+}
 
 export const isReady = () => ready;
 
@@ -111,9 +51,7 @@ export function forgetReady() { ready = false; }
 export function setReady(on) {
   ready = on;
   if (!on) setEnabled('DataFormat', false);
-  if (on) {
-    for (const id of ['DataFormat', 'MICinfo', ...GROUPS]) setEnabled(id, id !== 'PREFIX');
-  }
+  if (on) show(behaviour.open());
   lockControls(locked);
 }
 
@@ -132,22 +70,19 @@ export function options() {
   return o;
 }
 
-// The same choices as the engine reads them: the command line's words, one a line.
-export function optionsText() {
-  const o = options();
-  const words = ['--format', o.format];
-  for (const group of GROUPS) {
-    const {option, items} = vocabulary.groups[group];
-    words.push('--' + option, items[o[group]].word);
-  }
-  if (o.MICinfo) words.push('--micinfo');
-  return words.join('\n');
-}
+// The same choices as the engine reads them: the command line's words, one a
+// line, as the behaviour makes them of its controls (conversionArgs()).
+export const conversionWords = () => shown.args;
 
+// A click forwards to the behaviour, which runs the window's handler; what
+// it makes of it is shown.
 export function wireOptions() {
   for (const group of GROUPS) {
-    $(group).addEventListener('change', () => onGroupChange(group));
+    $(group).addEventListener('change', () => show(behaviour.select(group, selected(group))));
   }
-  $('MICinfo').addEventListener('change', micInfoChange);
-  $('DataFormat').addEventListener('change', dataFormatChange);
+  $('MICinfo').addEventListener('change', () => show(behaviour.check('MICinfo', $('MICinfo').checked)));
+  $('DataFormat').addEventListener('change', () => {
+    clearResult();
+    show(behaviour.format($('DataFormat').value));
+  });
 }

@@ -1,6 +1,6 @@
 // The response plot: the file's and the converted magnitude over frequency,
 // on a logarithmic axis, with a keyboard-driven readout of the tracked row.
-import {$, setText} from './dom.js';
+import {$, setText, vocabulary} from './dom.js';
 
 let chart = null;
 let xs = [], file = [], converted = [];
@@ -72,13 +72,13 @@ function thin(order, rows) {
   return kept;
 }
 
-// rows: (frequency, file magnitude, converted magnitude) triples in row order.
-function show(rows, summary) {
+// rows: (frequency, file magnitude, converted magnitude) triples in row order;
+// drawn: the legend and note the engine gives them, as the windows show them.
+function show(rows, drawnAs) {
   clear();
   const n = rows.length / 3;
   let order = [];
   for (let i = 0; i < n; ++i) if (rows[3 * i] > 0) order.push(i);
-  const leftOut = n - order.length;
   // The axis runs left to right; rows out of order are drawn in frequency order.
   for (let k = 1; k < order.length; ++k) {
     if (rows[3 * order[k]] < rows[3 * order[k - 1]]) {
@@ -91,10 +91,7 @@ function show(rows, summary) {
   xs = order.map((i) => rows[3 * i]);
   file = order.map((i) => rows[3 * i + 1]);
   converted = order.map((i) => rows[3 * i + 2]);
-  let note = n === 0 ? 'The conversion wrote no data rows.'
-    : leftOut === 1 ? '1 row at 0 Hz or below is left out of the picture (a logarithmic axis cannot show it); the file keeps it.'
-    : leftOut > 1 ? leftOut + ' rows at 0 Hz or below are left out of the picture (a logarithmic axis cannot show them); the file keeps them.'
-    : '';
+  let note = drawnAs.note;
   if (order.length < drawn)
     note += (note ? ' ' : '') + 'Of its ' + drawn + ' rows, ' + order.length + ' are drawn: the lowest and highest of each stretch.';
   $('plotNote').textContent = note;
@@ -102,13 +99,13 @@ function show(rows, summary) {
   if (!xs.length) return;
   $('plotHint').hidden = true;
   box.hidden = false;
-  const label = 'converted: ' + [summary.Label44, summary.Label19, summary.Label26].join(', ');
+  const look = vocabulary.plot;
   chart = new uPlot(Object.assign(size(), {
     scales: {x: {time: false, distr: 3, log: 10}, y: {auto: true}},
-    axes: [{label: 'Frequency (Hz)'}, {label: 'Magnitude (dB)'}],
-    series: [{label: 'Hz'},
-             {label: 'file', stroke: '#8c959f', width: 1.5},
-             {label, stroke: '#0b5cad', width: 1.5}],
+    axes: [{label: look.frequencyAxis}, {label: look.magnitudeAxis}],
+    series: [{label: look.frequencyAxis},
+             {label: look.fileCurve, stroke: look.fileColour, width: 1.5},
+             {label: drawnAs.legend, stroke: look.convertedColour, width: 1.5}],
     legend: {live: false},
     cursor: {drag: {x: true, y: false}},
     hooks: {setCursor: [readout]},

@@ -94,7 +94,7 @@ function convert(M, options, record) {
   // Copies: the engine's memory is reused by the next call.
   if (record) {
     const rows = M._vx_rows_count();
-    return {ok: result.ok, error: result.error, warnings: result.warnings, engineMs: result.engineMs,
+    return {ok: result.ok, error: result.error, warnings: result.warnings, plot: result.plot, engineMs: result.engineMs,
             rows3: rows ? M.HEAPF64.slice(M._vx_rows() / 8, M._vx_rows() / 8 + 3 * rows).buffer : new ArrayBuffer(0)};
   }
   const outPtr = M._vx_output(), outSize = M._vx_output_size();

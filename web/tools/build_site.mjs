@@ -123,6 +123,13 @@ function formats(vocabulary) {
   return `<select id="DataFormat" disabled>${options.join('')}</select>`;
 }
 
+// The format summary's captions and value labels, as the engine lists them.
+function summary(vocabulary) {
+  const rows = vocabulary.summary.map((s) =>
+    `<div><dt>${escapeHtml(s.caption)}</dt><dd id="${s.id}">_</dd></div>`);
+  return `<dl class="summary">\n    ${rows.join('\n    ')}\n  </dl>`;
+}
+
 function group(vocabulary, id, caption, cls) {
   const g = vocabulary.groups[id];
   if (!g) throw new Error('the engine has no option group ' + id);
@@ -143,8 +150,11 @@ async function main() {
     UPLOT_CSS: read(path.join(uplot, 'uPlot.min.css')),
     PAGE_CSS: read(path.join(src, 'page.css')),
     FORMATS: formats(vocabulary),
+    SUMMARY: summary(vocabulary),
+    PLOT_HINT: escapeHtml(vocabulary.plot.hint),
     VOCABULARY: JSON.stringify(vocabulary).replace(/</g, '\\u003c'),
-    WORKER: scriptText(read(a.engine) + '\n' + read(path.join(src, 'worker.js')), 'the worker'),
+    ENGINE: scriptText(read(a.engine), 'the engine'),
+    WORKER: scriptText(read(path.join(src, 'worker.js')), 'the worker'),
     UPLOT_JS: scriptText(read(path.join(uplot, 'uPlot.iife.min.js')), 'uPlot'),
     PAGE_JS: scriptText(bundle('main.js'), 'the page\'s script'),
     GUIDE: guide(a.version),
