@@ -199,7 +199,7 @@ class Hostile : public QObject {
         s.chooseFormat(QStringLiteral("default/custom"));
         s.convert();
         QCOMPARE(qt(s.script.errors).size(), 1);
-        const QString& message = qt(s.script.errors)[0];
+        const QString message = qt(s.script.errors)[0];
         QVERIFY2(message.startsWith(QStringLiteral("Unable to write file \"%1\": ").arg(dest)),
                  qPrintable(message));
         QVERIFY(ours().isEmpty());

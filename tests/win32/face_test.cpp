@@ -36,7 +36,7 @@ void expectShowsState(FaceSession& s) {
         // A control on a disabled page is disabled with it.
         const std::optional<std::size_t> page = pageOf(i);
         const bool enabled =
-            state.enabled && (!page || s.script->behaviour().state().controls[*page].enabled);
+            state.enabled && (!page || s.behaviour().state().controls[*page].enabled);
         SCOPED_TRACE(c.name.empty() ? c.caption : c.name);
         switch (c.kind) {
         case ControlKind::Label:
