@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "convert/formats.h"
-#include "convert/readers.h"
+#include "convert/programs.h"
 #include "convert/result_check.h"
 
 namespace vxcf::cli {

@@ -3,7 +3,7 @@
 #include "convert/converter.h"
 #include "convert/formats.h"
 #include "convert/option_rules.h"
-#include "convert/readers.h"
+#include "convert/programs.h"
 #include "convert/vocabulary.h"
 
 namespace vxcf {
@@ -104,7 +104,7 @@ ResultCheck checkResult(const ConversionOptions& options, const Conversion& conv
              "dB or a refused file): pick the decimal point (DOT)"});
     const FormatPreset* format = presetFor(options.dataform);
     if (format) {
-        out.readers = readersOf(format->readers);
+        out.readers = readersOf(format->name);
         checkPreset(options, *format, out);
     }
     checkRows(conversion.notes, out);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "convert/formats.h"
+#include "convert/programs.h"
 #include "valid_arta.h"
 
 extern char** environ;
@@ -435,7 +436,8 @@ TEST_F(Cli, WarnsQuietsAndFailsOnStrict) {
         {{"-f", "Arta", "--delimiter", "semicolon", valid},
          0,
          {valid + ": warning: Arta fixes the delimiter and the decimal separator, changed by "
-                  "--delimiter semicolon: the programs that read Arta (friture, HiFiScan, REW)"},
+                  "--delimiter semicolon: the programs that read Arta (REW, friture, HiFiScan, "
+                  "HouseCurve, AudioTools)"},
          true},
         {{"-q", "-f", "Arta", "--delimiter", "semicolon", valid}, 0, {}, true},
         {{"--strict", "-f", "arta", "--delimiter", "doublespace", "--decimal", "dot", valid},
@@ -493,9 +495,13 @@ TEST_F(Cli, WarnsQuietsAndFailsOnStrict) {
 TEST_F(Cli, InfoNamesTheReadersOfEachFormat) {
     const Result r = run({"--info", fixture("valid.xcf")});
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("\nRead by:\n  default/custom  Open Sound Meter, friture, HiFiScan, "
-                         "mic-calibration-txt-to-etx, REW, Smaart\n  Arta            friture, "
-                         "HiFiScan, REW\n"),
-              std::string::npos)
-        << r.out;
+    std::string block = "\nRead by:\n";
+    for (std::string_view layout : {"default/custom", "Arta"}) {
+        block += "  " + std::string(layout) + std::string(16 - layout.size(), ' ');
+        for (std::string_view reader : vxcf::readersOf(layout))
+            block += std::string(reader) + ", ";
+        block.resize(block.size() - 2);
+        block += "\n";
+    }
+    EXPECT_NE(r.out.find(block), std::string::npos) << r.out;
 }

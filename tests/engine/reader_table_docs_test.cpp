@@ -1,15 +1,15 @@
-// The help page and docs/cli.md carry the readers' table of the engine, cell
-// for cell, and the help page one row per layout, so that what the program
-// says and what the documents say agree.
+// The help page and docs/cli.md carry the programs' verdicts of the engine
+// (convert/programs.h), cell for cell, and the guide one answer per
+// program, so that what the program says and what the documents say agree.
+// A table that differs is printed as it should read, to be pasted in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "convert/formats.h"
-#include "convert/readers.h"
+#include "convert/programs.h"
 #include "doc_tables.h"
 
 using namespace vxcf;
@@ -18,25 +18,67 @@ namespace {
 
 using namespace vxcf::doctest;
 
-Rows expectedRows() {
-    Rows rows{{"layout"}};
-    for (const Reader& r : kReaders)
-        rows[0].emplace_back(r.heading);
-    for (const ReaderRow& row : kReaderTable) {
-        rows.push_back({std::string(row.subject)});
-        for (std::string_view v : row.verdicts)
+// The verdicts: a row per program, a column per layout, then the decimal comma.
+Rows verdictRows() {
+    Rows rows{{"program", "judged by"}};
+    for (std::string_view name : kFormatNames)
+        rows[0].emplace_back(name);
+    rows[0].emplace_back(kDecimalCommaRow);
+    for (const ProgramProfile& p : kPrograms) {
+        rows.push_back({std::string(p.name), std::string(evidenceText(p.evidence))});
+        for (std::string_view v : p.verdicts)
             rows.back().emplace_back(v);
+        rows.back().emplace_back(p.decimalComma);
     }
     return rows;
+}
+
+std::string asHtml(const Rows& rows, const std::string& id) {
+    std::string out = "<table id=\"" + id + "\">\n";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        out += "  <tr>";
+        for (const std::string& cell : rows[r])
+            out += (r == 0 ? "<th>" : "<td>") + cell + (r == 0 ? "</th>" : "</td>");
+        out += "</tr>\n";
+    }
+    return out + "</table>";
+}
+
+std::string asMarkdown(const Rows& rows) {
+    std::string out;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        out += "|";
+        for (const std::string& cell : rows[r])
+            out += " " + cell + " |";
+        out += "\n";
+        if (r == 0) {
+            out += "|";
+            for (std::size_t c = 0; c < rows[0].size(); ++c)
+                out += "---|";
+            out += "\n";
+        }
+    }
+    return out;
+}
+
+// The layouts `p` takes as their presets write them, in the order of kFormats.
+std::vector<std::string> layoutsReadBy(const ProgramProfile& p) {
+    std::vector<std::string> names;
+    for (std::size_t f = 0; f < kFormats.size(); ++f)
+        if (p.verdicts[f].starts_with(kReads)) names.emplace_back(kFormats[f].name);
+    return names;
 }
 
 } // namespace
 
 TEST(ReaderTableDocs, ManualAndHelpPageMatchTheEngine) {
-    const Rows expected = expectedRows();
-    EXPECT_EQ(markdownTable(fileText("docs/cli.md"), "## Which layout for which program"),
-              expected);
-    EXPECT_EQ(htmlTable(fileText("html/index.html"), "readers"), expected);
+    const Rows expected = verdictRows();
+    EXPECT_EQ(markdownTable(fileText("docs/cli.md"), "## Which layout for which program"), expected)
+        << "docs/cli.md, after \"## Which layout for which program\":\n"
+        << asMarkdown(expected);
+    EXPECT_EQ(htmlTable(fileText("html/index.html"), "readers"), expected)
+        << "html/index.html:\n"
+        << asHtml(expected, "readers");
 }
 
 // The help page's table of target formats: one row per layout, in order.
@@ -51,56 +93,38 @@ TEST(ReaderTableDocs, HelpPageListsEveryLayout) {
                                   "kFormats (convert/formats.h): name, header lines, columns";
 }
 
-namespace {
-
-// The layouts `reader` (its index in kReaders) takes, in the order of kFormats.
-std::vector<std::string> layoutsReadBy(std::size_t reader) {
-    std::vector<std::string> names;
-    for (const ReaderRow& row : kReaderTable)
-        if (row.subject != kDecimalCommaRow && row.verdicts[reader].starts_with(kReads))
-            names.emplace_back(row.subject);
-    return names;
-}
-
-std::vector<std::string> commaList(const std::string& cell) {
-    std::vector<std::string> items;
-    std::stringstream in(cell);
-    std::string item;
-    while (std::getline(in, item, ','))
-        if (!trimmed(item).empty()) items.push_back(trimmed(item));
-    return items;
-}
-
-} // namespace
-
 // The guide's first answer, "which layout for my program": one row per
-// reader of kReaders, in order; the layout it recommends is one the reader
-// takes, and "Also read" names every other one it takes.
-TEST(ReaderTableDocs, GuideRecommendsALayoutEachProgramReads) {
-    const Rows rows = htmlTable(fileText("html/index.html"), "choose");
-    ASSERT_EQ(rows.size(), kReaders.size() + 1)
-        << "html/index.html, table \"choose\": one row per reader of kReaders (convert/readers.h)";
-    for (std::size_t i = 0; i < kReaders.size(); ++i) {
-        const std::vector<std::string>& row = rows[i + 1];
-        ASSERT_EQ(row.size(), 3u) << "table \"choose\", row " << i + 1;
-        EXPECT_EQ(row[0], kReaders[i].name) << "table \"choose\", row " << i + 1;
-        std::vector<std::string> others = layoutsReadBy(i);
-        const auto pick = std::find(others.begin(), others.end(), row[1]);
-        ASSERT_NE(pick, others.end()) << kReaders[i].name << " does not read the layout \""
-                                      << row[1] << "\" it is told to pick";
-        others.erase(pick);
-        EXPECT_EQ(commaList(row[2]), others) << kReaders[i].name << ": the layouts it also reads";
+// program of kPrograms, in order, naming its profile's layout, and "Also
+// reads" every other layout it takes.
+TEST(ReaderTableDocs, GuideRecommendsEachProgramsLayout) {
+    Rows expected{{"Your program", "Pick", "Also reads"}};
+    for (const ProgramProfile& p : kPrograms) {
+        std::vector<std::string> others = layoutsReadBy(p);
+        std::erase(others, std::string(p.layout));
+        std::string also;
+        for (const std::string& name : others)
+            also += (also.empty() ? "" : ", ") + name;
+        expected.push_back(
+            {std::string(p.name), std::string(p.layout), also.empty() ? "none" : also});
     }
+    const Rows rows = htmlTable(fileText("html/index.html"), "choose");
+    EXPECT_EQ(rows, expected) << "html/index.html, table \"choose\":\n"
+                              << asHtml(expected, "choose");
 }
 
-// Every verdict of the readers' table is explained in words in the guide's
-// table "verdicts", and nothing else is.
+// Every verdict of the profiles is explained in words in the guide's table
+// "verdicts", and nothing else is.
 TEST(ReaderTableDocs, GuideExplainsEveryVerdict) {
     std::vector<std::string> verdicts;
-    for (const ReaderRow& row : kReaderTable)
-        for (std::string_view v : row.verdicts)
-            if (std::find(verdicts.begin(), verdicts.end(), v) == verdicts.end())
-                verdicts.emplace_back(v);
+    const auto note = [&](std::string_view v) {
+        if (std::find(verdicts.begin(), verdicts.end(), v) == verdicts.end())
+            verdicts.emplace_back(v);
+    };
+    for (const ProgramProfile& p : kPrograms) {
+        for (std::string_view v : p.verdicts)
+            note(v);
+        note(p.decimalComma);
+    }
     const Rows rows = htmlTable(fileText("html/index.html"), "verdicts");
     std::vector<std::string> explained;
     for (std::size_t i = 1; i < rows.size(); ++i)
@@ -108,6 +132,6 @@ TEST(ReaderTableDocs, GuideExplainsEveryVerdict) {
     std::sort(verdicts.begin(), verdicts.end());
     std::sort(explained.begin(), explained.end());
     EXPECT_EQ(explained, verdicts) << "html/index.html, table \"verdicts\": one row per distinct "
-                                      "cell of kReaderTable (convert/readers.h), saying what it "
+                                      "verdict of kPrograms (convert/programs.h), saying what it "
                                       "means for the user";
 }

@@ -7,7 +7,7 @@
 
 #include "convert/converter.h"
 #include "convert/formats.h"
-#include "convert/readers.h"
+#include "convert/programs.h"
 #include "convert/result_check.h"
 #include "convert/vocabulary.h"
 #include "xcf/text_lines.h"
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {WarningKind::PresetOverride},
                   0,
-                  "changed by --delimiter semicolon: the programs that read Arta (friture, "
-                  "HiFiScan, REW)"},
+                  "changed by --delimiter semicolon: the programs that read Arta (REW, "
+                  "friture, HiFiScan, HouseCurve, AudioTools)"},
         CheckCase{"PresetOverrideWithComma",
                   kGoodRows,
                   [](auto& o, auto&) {
@@ -240,14 +240,18 @@ TEST(ResultCheck, PlainDecimals) {
 
 TEST(ResultCheck, ReadersOfEachLayout) {
     using V = std::vector<std::string_view>;
-    const V all = {"Open Sound Meter",           "friture", "HiFiScan",
-                   "mic-calibration-txt-to-etx", "REW",     "Smaart"};
-    EXPECT_EQ(readersOf("default/custom"), all);
-    EXPECT_EQ(readersOf("Arta"), (V{"friture", "HiFiScan", "REW"}));
-    EXPECT_EQ(readersOf("frd-file"), (V{"friture", "HiFiScan", "REW"}));
-    EXPECT_EQ(readersOf("RplusD"), (V{"friture", "HiFiScan", "REW"}));
-    EXPECT_EQ(readersOf("RT-capture"), all);
-    EXPECT_EQ(readersOf("Smaart"), all);
+    const V tab = {"REW",        "Smaart",   "Open Sound Meter",
+                   "friture",    "HiFiScan", "HouseCurve",
+                   "AudioTools", "WinMLS",   "mic-calibration-txt-to-etx"};
+    const V blanks = {"REW", "friture", "HiFiScan", "HouseCurve", "AudioTools"};
+    EXPECT_EQ(readersOf("default/custom"), tab);
+    EXPECT_EQ(readersOf("Arta"), blanks);
+    EXPECT_EQ(readersOf("frd-file"), blanks);
+    EXPECT_EQ(readersOf("RplusD"), (V{"REW", "friture", "HiFiScan", "HouseCurve"}));
+    EXPECT_EQ(readersOf("RT-capture"),
+              (V{"REW", "Smaart", "Open Sound Meter", "friture", "HiFiScan", "HouseCurve",
+                 "AudioTools", "mic-calibration-txt-to-etx"}));
+    EXPECT_EQ(readersOf("Smaart"), tab);
     EXPECT_EQ(readersOf("arta"), V{}); // exact names only, like the header step
     EXPECT_EQ(readersOf(kDecimalCommaRow), V{});
 
@@ -260,23 +264,19 @@ TEST(ResultCheck, ReadersOfEachLayout) {
     o.dataform = "Arta";
     Conversion c;
     convert(source, o, c);
-    EXPECT_EQ(checkResult(o, c).readers, (V{"friture", "HiFiScan", "REW"}));
+    EXPECT_EQ(checkResult(o, c).readers, blanks);
 }
 
-// The table lists every layout once, in the order of the layout list.
-TEST(ResultCheck, ReaderTableCoversTheLayouts) {
-    // Row i is layout i's; the first layout without its row is named.
-    for (std::size_t i = 0; i < kFormats.size(); ++i) {
-        const bool rowed =
-            i + 1 < kReaderTable.size() && kReaderTable[i].subject == kFormats[i].readers;
-        ASSERT_TRUE(rowed) << "add the row \"" << kFormats[i].readers << "\" (the layout "
-                           << kFormats[i].name << ") to kReaderTable (convert/readers.h), at row "
-                           << i + 1 << ": what each reader of kReaders makes of it";
-    }
-    ASSERT_EQ(kReaderTable.size(), kFormats.size() + 1)
-        << "kReaderTable (convert/readers.h) has one row per layout of kFormats, then the "
-           "decimal-comma row, and no other";
-    EXPECT_EQ(kReaderTable.back().subject, kDecimalCommaRow);
+// Program names are found in any case, with or without their spaces.
+TEST(ResultCheck, ProgramNamesInAnyCase) {
+    for (const ProgramProfile& p : kPrograms)
+        EXPECT_EQ(programProfile(p.name), &p) << p.name;
+    EXPECT_EQ(programProfile("open sound meter"), programProfile("Open Sound Meter"));
+    EXPECT_EQ(programProfile("OPENSOUNDMETER"), programProfile("Open Sound Meter"));
+    EXPECT_EQ(programProfile("rew"), &kPrograms[0]);
+    EXPECT_EQ(programProfile("Room EQ"), nullptr);
+    EXPECT_EQ(programProfile(""), nullptr);
+    EXPECT_EQ(programProfile(" - "), nullptr);
 }
 
 // A conversion passed on in pieces keeps no output, yet is checked alike:
