@@ -87,8 +87,10 @@ int convertOne(const Options& options, const std::string& file) {
             // Straight into the temporary file, piece by piece; it is opened
             // with the first piece, so a bad row in a small file is reported
             // before any trouble with the destination. A failure drops it.
-            const std::filesystem::path dest = pathFromUtf8(
-                options.output ? *options.output : outputPathInDir(*options.outputDir, file));
+            const std::filesystem::path dest =
+                pathFromUtf8(options.output ? *options.output
+                                            : outputPathInDir(*options.outputDir, file,
+                                                              outputExtension(options)));
             std::optional<AtomicFile> out;
             const auto open = [&] {
                 out.emplace(dest);
@@ -117,7 +119,8 @@ int convertOne(const Options& options, const std::string& file) {
             if (options.output || options.outputDir)
                 writeFileAtomically(pathFromUtf8(options.output
                                                      ? *options.output
-                                                     : outputPathInDir(*options.outputDir, file)),
+                                                     : outputPathInDir(*options.outputDir, file,
+                                                                       outputExtension(options))),
                                     conversion.output);
             else
                 writeOut(conversion.output);
@@ -226,7 +229,7 @@ int main(int argc, char** argv) {
     }
     if (options.mode == Mode::Info) {
         try {
-            writeOut(readersText());
+            writeOut(readersText() + programsText(options.conversion.program));
         } catch (const Error& e) {
             writeErr(std::string(kProgram) + ": " + e.what() + "\n");
             status = std::max(status, int(kFailed));

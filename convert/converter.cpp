@@ -73,8 +73,8 @@ void writeHeader(const ConversionOptions& o, Conversion& c) {
         writeHeaderLine(line, o, c);
 }
 
-// Notes the first row whose frequency does not rise and the first number
-// copied as it stands that is no plain decimal.
+// Notes the first row whose frequency does not rise, the first number
+// copied as it stands that is no plain decimal, and the rows' frequency range.
 class RowNotes {
   public:
     RowNotes(const ConversionOptions& o, OutputNotes& notes) : o_(o), n_(notes) {}
@@ -83,6 +83,14 @@ class RowNotes {
             n_.orderLine = line;
             n_.orderText = std::string(f.freq);
             n_.orderRepeats = freq == previous_;
+        }
+        if (!havePrevious_ || freq < n_.lowestHz) {
+            n_.lowestHz = freq;
+            n_.lowestText = std::string(f.freq);
+        }
+        if (!havePrevious_ || freq > n_.highestHz) {
+            n_.highestHz = freq;
+            n_.highestText = std::string(f.freq);
         }
         havePrevious_ = true;
         previous_ = freq;

@@ -452,6 +452,23 @@ TEST_F(Cli, WarnsQuietsAndFailsOnStrict) {
          0,
          {valid + ": warning: result line 1: the MICinfo line"},
          true},
+        // A reading program chosen: what it misreads, the range it needs, what it lacks.
+        {{"--for", "REW", valid}, 0, {}, true},
+        {{"--for", "WinMLS", "--delimiter", "space", valid},
+         0,
+         {valid + ": warning: WinMLS misreads --delimiter space",
+          valid + ": warning: WinMLS needs rows from 20 Hz up to 20000 Hz; the rows written "
+                  "reach from 20.00 Hz to 10000.00 Hz"},
+         true},
+        {{"--for", "EASERA", valid},
+         0,
+         {valid + ": warning: EASERA: it reads a compensation as ETX"},
+         true},
+        {{"-q", "--for", "EASERA", valid}, 0, {}, true},
+        {{"--strict", "--for", "DRC", valid},
+         1,
+         {valid + ": error: DRC: it needs a first row at 0 Hz"},
+         false},
         {{trips},
          0,
          {trips + ": warning: XCF line 34: frequency \"1000.00\" repeats",
@@ -490,6 +507,32 @@ TEST_F(Cli, WarnsQuietsAndFailsOnStrict) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(listDir(dir), std::set<std::string>{});
 #endif
+}
+
+// --for names the results with the program's extension, takes its name in
+// any case and lists the names it knows when it takes none of them.
+TEST_F(Cli, ForProgramNamesTheFileAndKnowsItsPrograms) {
+    const Result r = run({"--for", "arta", "-O", work().string(), fixture("valid.xcf")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(listDir(work()), (std::set<std::string>{"valid.mic"}));
+    EXPECT_EQ(readFile(work() / "valid.mic"), kValidArta);
+
+    const Result unknown = run({"--for", "Room EQ", fixture("valid.xcf")});
+    EXPECT_EQ(unknown.status, 2);
+    std::string names;
+    for (std::string_view name : vxcf::programNames())
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    EXPECT_EQ(unknown.err, "vorlantxcf-cli: unknown program \"Room EQ\" (use one of: " + names +
+                               ")\nTry 'vorlantxcf-cli --help'.\n");
+
+    // --info with --for gives that program's profile alone.
+    const Result info = run({"--info", "--for", "JUSTOCT", fixture("valid.xcf")});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_NE(info.out.find("\n  JustOct: default/custom --phase add, name it *.txt (its "
+                            "published rules)\n    default/custom: needs a phase column\n"),
+              std::string::npos)
+        << info.out;
+    EXPECT_EQ(info.out.find("  REW: "), std::string::npos) << info.out;
 }
 
 TEST_F(Cli, InfoNamesTheReadersOfEachFormat) {

@@ -31,6 +31,17 @@ struct CheckCase {
 class ResultCheckCases : public testing::TestWithParam<CheckCase> {};
 
 const auto kDefaults = [](ConversionOptions&, XcfBuilder&) {};
+
+// The choices --for makes for `program`, or `layout` beside it.
+std::function<void(ConversionOptions&, XcfBuilder&)> forProgram(std::string_view program,
+                                                                std::string_view layout = {}) {
+    return [=](ConversionOptions& o, XcfBuilder&) {
+        const ProgramProfile& p = *programProfile(program);
+        o = optionsForFormat(layout.empty() ? p.layout : layout);
+        if (p.phase && layout.empty()) o.phase = *p.phase;
+        o.program = std::string(p.name);
+    };
+}
 const std::vector<std::string> kGoodRows = {"20;-0.5;1.0", "100.00;0.118;-1.27", "1000;0.2;0"};
 
 } // namespace
@@ -227,7 +238,77 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {WarningKind::DecimalComma, WarningKind::FrequencyOrder,
                    WarningKind::NotPlainNumber, WarningKind::MicInfoSpace, WarningKind::NonAscii},
-                  2}),
+                  2},
+        // With a reading program chosen, as --for sets it.
+        CheckCase{"ProgramsOwnChoiceIsClean", kGoodRows, forProgram("REW"), {}},
+        CheckCase{"ProgramOnALayoutItFailsOn",
+                  kGoodRows,
+                  forProgram("Smaart", "Arta"),
+                  {WarningKind::ProgramLayout},
+                  0,
+                  "Smaart on Arta: needs TAB: pick Smaart"},
+        CheckCase{"ProgramMisreadsADelimiter",
+                  {"20;0;0", "1000;0;0", "20000;0;0"},
+                  [](auto& o, auto& b) {
+                      forProgram("WinMLS")(o, b);
+                      o.delimiter = FieldDelimiter::Space;
+                      o.phase = PhaseHandling::Add;
+                  },
+                  {WarningKind::ProgramOption},
+                  0,
+                  "WinMLS misreads --delimiter space"},
+        CheckCase{"ProgramMisreadsADecimalComma",
+                  kGoodRows,
+                  [](auto& o, auto& b) {
+                      forProgram("REW")(o, b);
+                      o.decimal = DecimalSeparator::Comma;
+                  },
+                  {WarningKind::DecimalComma, WarningKind::ProgramOption},
+                  0,
+                  "comma"},
+        CheckCase{"ProgramSilentOnAnUndocumentedComma",
+                  kGoodRows,
+                  [](auto& o, auto& b) {
+                      forProgram("Smaart")(o, b);
+                      o.decimal = DecimalSeparator::Comma;
+                  },
+                  {WarningKind::DecimalComma, WarningKind::PresetOverride}},
+        CheckCase{"ProgramNeedsItsPhase",
+                  {"10;0;0", "22050;0;0"},
+                  [](auto& o, auto& b) {
+                      forProgram("JustOct")(o, b);
+                      o.phase = PhaseHandling::Remove;
+                  },
+                  {WarningKind::ProgramOption},
+                  0,
+                  "JustOct misreads --phase remove"},
+        CheckCase{"ProgramRangeShortAtBothEnds",
+                  kGoodRows,
+                  forProgram("JustOct"),
+                  {WarningKind::ProgramRange},
+                  0,
+                  "JustOct needs rows from 10 Hz up to 22050 Hz; the rows written reach from 20 "
+                  "Hz to 1000 Hz"},
+        CheckCase{
+            "ProgramRangeMet", {"20;0;0", "1000;0;0", "20000.0;0;0"}, forProgram("WinMLS"), {}},
+        CheckCase{"ProgramRangeShortAtTheTop",
+                  {"20;0;0", "1000;0;0", "19999.99;0;0"},
+                  forProgram("WinMLS"),
+                  {WarningKind::ProgramRange},
+                  0,
+                  "up to 20000 Hz; the rows written reach from 20 Hz to 19999.99 Hz"},
+        CheckCase{"ProgramRangeWithoutRows",
+                  {},
+                  forProgram("WinMLS"),
+                  {WarningKind::ProgramRange},
+                  0,
+                  "the rows written are none"},
+        CheckCase{"ProgramLacksWhatNoLayoutWrites",
+                  kGoodRows,
+                  forProgram("EASERA"),
+                  {WarningKind::ProgramAdvice},
+                  0,
+                  "EASERA: it reads a compensation as ETX"}),
     [](const testing::TestParamInfo<CheckCase>& param) { return std::string(param.param.name); });
 
 TEST(ResultCheck, PlainDecimals) {
