@@ -21,6 +21,7 @@
 #include "convert/atomic_file.h"
 #include "convert/converter.h"
 #include "convert/result_check.h"
+#include "convert/sensitivity.h"
 #include "convert/utf8_path.h"
 #include "xcf/checksum.h"
 #include "xcf/error.h"
@@ -130,7 +131,8 @@ int convertOne(const Options& options, const std::string& file) {
     });
 }
 
-// --info: the 25 identification values and the checksum state.
+// --info: the 25 identification values, the sensitivity in mV/Pa and dBV,
+// and the checksum state.
 int infoOne(const std::string& file, bool first) {
     return guarded(file, [&] {
         std::size_t bytes = 0;
@@ -155,6 +157,7 @@ int infoOne(const std::string& file, bool first) {
         out += file + "\n";
         for (const auto& field : identificationFields())
             out += line(field.caption, ident.*(field.value), field.unit);
+        out += line("Sensitivity:", sensitivityText(ident.MICmV), "");
 
         std::optional<Error> failure; // a row or serial that stops the checksum
         ChecksumCheck check;

@@ -59,6 +59,7 @@ std::string programsText(std::string_view only) {
             out.append(": ").append(verdict).append("\n");
         }
         out.append("    decimal comma: ").append(p.decimalComma).append("\n");
+        out.append("    sensitivity: ").append(p.sensitivity).append("\n");
     }
     return out;
 }

@@ -29,12 +29,6 @@ constexpr std::string_view evidenceText(Evidence e) {
     return e == Evidence::Run ? "run here" : "its published rules";
 }
 
-// The unit a program asks the microphone's sensitivity in.
-enum class SensitivityUnit {
-    None,              // it asks for none (or its rules do not say)
-    MilliVoltPerPascal // mV/Pa, as the XCF file carries it
-};
-
 // A published document a profile is taken from.
 struct Source {
     std::string_view title;
@@ -58,8 +52,7 @@ struct ProgramProfile {
     unsigned lowestHz = 0;  // the rows must reach down to this frequency (Hz); 0: no such rule
     unsigned highestHz = 0; // and up to this one (Hz); 0: no such rule
     std::string_view appliesAs{}; // the curve taken as the microphone's response or as a correction
-    std::string_view sensitivity{}; // where the sensitivity goes in the program
-    SensitivityUnit unit = SensitivityUnit::None;
+    std::string_view sensitivity{}; // where the sensitivity goes in the program, in which unit
     // The delimiters its rules take, one bit per FieldDelimiter item; any other misreads.
     unsigned delimiters = 0;
     // What the profile's own layout still lacks for the program; empty: nothing.
@@ -379,9 +372,8 @@ inline constexpr auto kPrograms = std::to_array<ProgramProfile>({
         .lowestHz = 10,
         .highestHz = 22050,
         .appliesAs = kNotDocumented,
-        .sensitivity = "its file's line Sensitivity at 1000 Hz in mV/dimension TAB the value, in "
-                       "mV/Pa: no layout writes it, add it at the top",
-        .unit = SensitivityUnit::MilliVoltPerPascal,
+        .sensitivity = "in mV/Pa, on its file's line Sensitivity at 1000 Hz in mV/dimension TAB "
+                       "the value: no layout writes it, add it at the top",
         .delimiters = detail::kTabOnly,
         .verdicts = {"needs a phase column", detail::kNeedsTab, detail::kNeedsTab,
                      detail::kNeedsTab, "comments must start with #", "comments must start with #"},

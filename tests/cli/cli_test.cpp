@@ -242,6 +242,9 @@ TEST_F(Cli, InfoShowsValuesAndChecksumState) {
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_NE(good.out.find("  Microphone name:      T-1\n"), std::string::npos) << good.out;
     EXPECT_NE(good.out.find("  Mic Sensitivity:      12.45 mV\n"), std::string::npos) << good.out;
+    EXPECT_NE(good.out.find("  Sensitivity:          12.45 mV/Pa, -38.10 dBV re 1 V/Pa\n"),
+              std::string::npos)
+        << good.out;
     EXPECT_NE(good.out.find("  Checksum state:       VALID\n"), std::string::npos) << good.out;
 
     const Result bad = run({"--info", fixture("bad_checksum.xcf")});
