@@ -155,9 +155,8 @@ inline constexpr Source kEtxConverterSources[] = {
 };
 
 inline constexpr std::string_view kEtxAdvice =
-    "it reads a compensation as ETX, not as text: convert this file with "
-    "mic-calibration-txt-to-etx (which cuts the frequencies to whole hertz and rounds the "
-    "values to four decimals)";
+    "it reads ETX, not text: convert this file with mic-calibration-txt-to-etx (which rounds: "
+    "see its row)";
 
 // EASERA and SysTune: the same maker's rules.
 constexpr ProgramProfile afmg(std::string_view name, std::string_view load) {
@@ -235,8 +234,10 @@ inline constexpr auto kPrograms = std::to_array<ProgramProfile>({
         .decimalComma = kNotDocumented,
         .sources = detail::kArtaSources,
     },
-    detail::afmg("EASERA", detail::kNone),
-    detail::afmg("SysTune", "SysTune Pro only: the plain version imports no calibration file"),
+    detail::afmg("EASERA", "through mic-calibration-txt-to-etx (see its row); where EASERA "
+                           "loads the ETX file is not documented"),
+    detail::afmg("SysTune", "through mic-calibration-txt-to-etx (see its row); SysTune Pro only: "
+                            "the plain version imports no calibration file"),
     {
         .name = "Open Sound Meter",
         .evidence = Evidence::Run,

@@ -465,7 +465,7 @@ TEST_F(Cli, WarnsQuietsAndFailsOnStrict) {
          true},
         {{"--for", "EASERA", valid},
          0,
-         {valid + ": warning: EASERA: it reads a compensation as ETX"},
+         {valid + ": warning: EASERA: it reads ETX, not text"},
          true},
         {{"-q", "--for", "EASERA", valid}, 0, {}, true},
         {{"--strict", "--for", "DRC", valid},

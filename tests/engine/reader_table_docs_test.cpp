@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "convert/formats.h"
 #include "convert/programs.h"
+#include "convert/vocabulary.h"
 #include "doc_tables.h"
 
 using namespace vxcf;
@@ -93,23 +95,100 @@ TEST(ReaderTableDocs, HelpPageListsEveryLayout) {
                                   "kFormats (convert/formats.h): name, header lines, columns";
 }
 
-// The guide's first answer, "which layout for my program": one row per
-// program of kPrograms, in order, naming its profile's layout, and "Also
-// reads" every other layout it takes.
-TEST(ReaderTableDocs, GuideRecommendsEachProgramsLayout) {
-    Rows expected{{"Your program", "Pick", "Also reads"}};
-    for (const ProgramProfile& p : kPrograms) {
-        std::vector<std::string> others = layoutsReadBy(p);
-        std::erase(others, std::string(p.layout));
-        std::string also;
-        for (const std::string& name : others)
-            also += (also.empty() ? "" : ", ") + name;
-        expected.push_back(
-            {std::string(p.name), std::string(p.layout), also.empty() ? "none" : also});
+namespace {
+
+// A table both as the documents' cell texts and as HTML cells (links kept).
+struct Table {
+    Rows text;
+    Rows html;
+    void row(const std::vector<std::pair<std::string, std::string>>& cells) {
+        text.emplace_back();
+        html.emplace_back();
+        for (const auto& [plain, marked] : cells) {
+            text.back().push_back(plain);
+            html.back().push_back(marked);
+        }
     }
-    const Rows rows = htmlTable(fileText("html/index.html"), "choose");
-    EXPECT_EQ(rows, expected) << "html/index.html, table \"choose\":\n"
-                              << asHtml(expected, "choose");
+};
+
+std::pair<std::string, std::string> cell(std::string_view plain) {
+    return {std::string(plain), std::string(plain)};
+}
+
+// What to write for the program, in the window's words.
+std::string pickOf(const ProgramProfile& p) {
+    std::string pick(p.layout);
+    if (p.phase)
+        pick += " with " + std::string(kPhaseItems[static_cast<std::size_t>(*p.phase)].caption);
+    return pick;
+}
+
+std::pair<std::string, std::string> sourcesOf(const ProgramProfile& p) {
+    std::string plain, marked;
+    for (const Source& s : p.sources) {
+        plain += (plain.empty() ? "" : "; ") + std::string(s.title);
+        marked += (marked.empty() ? "" : "; ") +
+                  (s.url.empty()
+                       ? std::string(s.title)
+                       : "<a href=\"" + std::string(s.url) + "\">" + std::string(s.title) + "</a>");
+    }
+    return {plain, marked};
+}
+
+std::string alsoReads(const ProgramProfile& p) {
+    std::vector<std::string> others = layoutsReadBy(p);
+    std::erase(others, std::string(p.layout));
+    std::string also;
+    for (const std::string& name : others)
+        also += (also.empty() ? "" : ", ") + name;
+    return also.empty() ? "none" : also;
+}
+
+// The guide's first answer, "Which layout for my program?": a row per
+// program of kPrograms, in order, with what to write, how to name and load
+// the file, where the sensitivity goes and what happens to the phase.
+Table chooseTable() {
+    Table t;
+    t.row({cell("Your program"), cell("Pick"), cell("Name the file"), cell("Load it"),
+           cell("Sensitivity"), cell("Phase column"), cell("Still to do")});
+    for (const ProgramProfile& p : kPrograms)
+        t.row({cell(p.name), cell(pickOf(p)), cell("*" + std::string(p.extension)), cell(p.load),
+               cell(p.sensitivity), cell(p.phaseColumn),
+               cell(p.advice.empty() ? "nothing" : p.advice)});
+    return t;
+}
+
+// Its second table: the rest of each profile, and where it comes from.
+Table profileTable() {
+    Table t;
+    t.row({cell("Program"), cell("Header lines"), cell("Frequency range"),
+           cell("Takes the curve as"), cell("Also reads"), cell("Sources")});
+    for (const ProgramProfile& p : kPrograms)
+        t.row({cell(p.name), cell(p.headerLines), cell(p.range), cell(p.appliesAs),
+               cell(alsoReads(p)), sourcesOf(p)});
+    return t;
+}
+
+} // namespace
+
+TEST(ReaderTableDocs, GuideAnswersForEachProgram) {
+    const std::string guide = fileText("html/index.html");
+    for (const auto& [id, table] :
+         {std::pair{"choose", chooseTable()}, {"profiles", profileTable()}})
+        EXPECT_EQ(htmlTable(guide, id), table.text) << "html/index.html, table \"" << id << "\":\n"
+                                                    << asHtml(table.html, id);
+}
+
+// Every link of the sources is one of the profiles' addresses, whole.
+TEST(ReaderTableDocs, GuideLinksEverySource) {
+    const std::string guide = fileText("html/index.html");
+    for (const ProgramProfile& p : kPrograms)
+        for (const Source& s : p.sources)
+            if (!s.url.empty())
+                EXPECT_NE(guide.find("<a href=\"" + std::string(s.url) + "\">" +
+                                     std::string(s.title) + "</a>"),
+                          std::string::npos)
+                    << p.name << ": " << s.url;
 }
 
 // Every verdict of the profiles is explained in words in the guide's table

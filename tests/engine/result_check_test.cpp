@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                   forProgram("EASERA"),
                   {WarningKind::ProgramAdvice},
                   0,
-                  "EASERA: it reads a compensation as ETX"}),
+                  "EASERA: it reads ETX, not text"}),
     [](const testing::TestParamInfo<CheckCase>& param) { return std::string(param.param.name); });
 
 TEST(ResultCheck, PlainDecimals) {
