@@ -182,13 +182,15 @@ TEST(ReaderTableDocs, GuideAnswersForEachProgram) {
 // Every link of the sources is one of the profiles' addresses, whole.
 TEST(ReaderTableDocs, GuideLinksEverySource) {
     const std::string guide = fileText("html/index.html");
-    for (const ProgramProfile& p : kPrograms)
-        for (const Source& s : p.sources)
-            if (!s.url.empty())
-                EXPECT_NE(guide.find("<a href=\"" + std::string(s.url) + "\">" +
-                                     std::string(s.title) + "</a>"),
-                          std::string::npos)
-                    << p.name << ": " << s.url;
+    for (const ProgramProfile& p : kPrograms) {
+        for (const Source& s : p.sources) {
+            if (s.url.empty()) continue;
+            EXPECT_NE(guide.find("<a href=\"" + std::string(s.url) + "\">" + std::string(s.title) +
+                                 "</a>"),
+                      std::string::npos)
+                << p.name << ": " << s.url;
+        }
+    }
 }
 
 // Every verdict of the profiles is explained in words in the guide's table
