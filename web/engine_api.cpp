@@ -23,6 +23,7 @@
 #include "convert/option_rules.h"
 #include "convert/programs.h"
 #include "convert/result_check.h"
+#include "convert/sensitivity.h"
 #include "convert/vocabulary.h"
 #include "corrections/corrections.h"
 #include "xcf/checksum.h"
@@ -127,10 +128,12 @@ template <class Work> const char* reply(Work work) {
     return state.reply.c_str();
 }
 
+// The 25 values by their names, and the sensitivity in mV/Pa and dBV.
 void writeIdentification(Json& j, const Identification& ident) {
     j.key("ident").raw("{");
     for (const IdentificationField& f : identificationFields())
         j.key(f.name).str(ident.*f.value);
+    j.key("sensitivity").str(sensitivityText(ident.MICmV));
     j.raw("}");
 }
 

@@ -53,6 +53,13 @@ test('the result check speaks for the program chosen', async () => {
   assert.deepEqual(r.bytes, native());
 });
 
+test('the sensitivity stands in both units, as --info gives it', async () => {
+  const shown = await page().$eval('#sensitivity', (e) => e.textContent);
+  assert.equal(shown, '12.45 mV/Pa, -38.10 dBV re 1 V/Pa');
+  const info = execFileSync(process.env.VXCF_NATIVE_CLI, ['--info', sample]).toString();
+  assert.ok(info.includes('  Sensitivity:          ' + shown + '\n'), info);
+});
+
 test('the guide shows the chosen program\'s row', async () => {
   await chooseProgram('WinMLS');
   const marked = await page().evaluate(() =>
