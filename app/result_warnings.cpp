@@ -9,8 +9,7 @@ namespace vorlant {
 void styleWarningsMark(QPushButton* mark) {
     mark->setStyleSheet(QStringLiteral(
         "QPushButton { background: #ffe08a; border: 1px solid #d9a400; font-weight: bold; }"));
-    mark->setToolTip(QObject::tr(
-        "What reading programs may trip on in the file just written; opens the page PLOT"));
+    mark->setToolTip(mark->accessibleDescription());
     mark->setFocusPolicy(Qt::NoFocus);
 }
 

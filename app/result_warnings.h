@@ -9,6 +9,7 @@ class QScrollArea;
 
 namespace vorlant {
 
+// Its tooltip is its accessible description (from the design table).
 void styleWarningsMark(QPushButton* mark);
 
 // The scroll area `warningsArea` around the list, hidden until there are warnings.

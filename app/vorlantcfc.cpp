@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include "app/accessibility.h"
 #include "app/fonts.h"
 #include "app/path_label.h"
 #include "app/placement.h"
@@ -33,6 +34,7 @@ TOutputFileFormat::TOutputFileFormat(vorlant::Interaction& interaction, QWidget*
     : QWidget(parent),
       platform_(std::make_unique<vorlant::QtPlatform>(interaction, this, [this] { refresh(); })) {
     vorlant::installFontSubstitutes();
+    vorlant::installAccessibleFactory();
     widgets_ = vorlant::buildWindow(*this);
     behaviour_ = std::make_unique<vorlant::WindowBehaviour>(*platform_); // runs FormCreate
     place();

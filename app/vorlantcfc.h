@@ -11,6 +11,7 @@
 //   file_drop.cpp        dragEnterEvent, dropEvent, eventFilter
 //   result_warnings.cpp  the look of the warnings about the saved file
 //   qt_platform.cpp      the dialogs and boxes the behaviour asks for
+//   accessibility.cpp    names, descriptions, the tabs and the window for screen readers
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/accessibility.h"
 #include "app/fonts.h"
 #include "app/path_label.h"
 #include "app/qt_text.h"
@@ -62,6 +63,9 @@ TextView* textView(const ControlDesign& c, QWidget* parent) {
     view->setFocusPolicy(Qt::ClickFocus); // out of Tab navigation
     view->setTabChangesFocus(true);
     view->setReadOnly(c.readOnly);
+    // Read only, the caret still moves by the keys, so the text can be read line by line.
+    if (c.readOnly)
+        view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return view;
 }
 
@@ -161,6 +165,7 @@ std::vector<QWidget*> buildWindow(QWidget& window) {
         widget->setObjectName(toQString(c.name));
         if (!inLayout(c.kind)) widget->setGeometry(rect(c.bounds));
         setLook(widget, c);
+        describeControl(widget, c, byName);
         if (!c.visible && c.kind != ControlKind::Warnings) widget->hide(); // the list: its area
         if (!c.name.empty()) byName.emplace(c.name, widget);
         widgets.push_back(widget);

@@ -48,10 +48,13 @@ class Builder {
                    std::move(caption));
     }
     // The group's control is named by the engine's group (OptionGroup::control).
+    // `spoken`: the group's caption in words, as a screen reader says it.
     ControlDesign& optionGroup(std::string parent, Bounds bounds, std::string caption,
-                               const vxcf::OptionGroup& group, int columns, int selected) {
+                               const vxcf::OptionGroup& group, int columns, int selected,
+                               std::string spoken) {
         ControlDesign& c = add(ControlKind::OptionGroup, std::string(group.control),
                                std::move(parent), bounds, std::move(caption));
+        c.spokenName = std::move(spoken);
         for (const vxcf::OptionItem& item : group.items)
             c.items.emplace_back(item.caption);
         c.columns = columns;
@@ -59,16 +62,18 @@ class Builder {
         c.font = kGroupFont;
         return c;
     }
-    ControlDesign& button(Bounds bounds, std::string name, std::string caption, FontSpec font) {
+    ControlDesign& button(Bounds bounds, std::string name, std::string caption, FontSpec font,
+                          std::string description) {
         ControlDesign& c =
             add(ControlKind::PushButton, std::move(name), "Panel2", bounds, std::move(caption));
         c.font = font;
+        c.description = std::move(description);
         return c;
     }
 };
 
 void header(Builder& b) {
-    b.add(ControlKind::Picture, "Image1", "", {8, 16, 304, 79});
+    b.add(ControlKind::Picture, "Image1", "", {8, 16, 304, 79}).spokenName = "Vorlant logo";
     ControlDesign& title = b.label("", {18, 104, 255, 18},
                                    "Vorlant Microphone XCF calibration file converter", "laInst1");
     title.font = {"Calibri", 11};
@@ -77,6 +82,8 @@ void header(Builder& b) {
     ControlDesign& status = b.label("", {467, 24, 90, 18}, "PRECHECK", "Label65");
     status.font = kBold;
     status.colour = kRed;
+    status.labelledBy = "Label64";
+    status.description = "Calibration file status";
 }
 
 void calFileFormat(Builder& b) {
@@ -90,26 +97,36 @@ void calFileFormat(Builder& b) {
         list.items.emplace_back(name);
     list.selected = 0;
     list.caption = list.items.front();
+    list.labelledBy = "Label33";
+    list.description = "the layout of the CAL file; any other text typed here is a format name";
 
-    b.optionGroup(page, {96, 80, 248, 73}, "FieldDelimiter", vxcf::kDelimiterGroup, 2, 1);
-    b.optionGroup(page, {352, 82, 128, 71}, "DecimalSeparator", vxcf::kDecimalGroup, 1, 1);
-    b.optionGroup(page, {96, 176, 144, 88}, "PhaseResponse", vxcf::kPhaseGroup, 1, 1);
-    b.add(ControlKind::CheckBox, "MICinfo", page, {264, 176, 66, 19}, "MICinfo");
+    b.optionGroup(page, {96, 80, 248, 73}, "FieldDelimiter", vxcf::kDelimiterGroup, 2, 1,
+                  "field delimiter");
+    b.optionGroup(page, {352, 82, 128, 71}, "DecimalSeparator", vxcf::kDecimalGroup, 1, 1,
+                  "decimal separator");
+    b.optionGroup(page, {96, 176, 144, 88}, "PhaseResponse", vxcf::kPhaseGroup, 1, 1,
+                  "phase response");
+    ControlDesign& micInfo =
+        b.add(ControlKind::CheckBox, "MICinfo", page, {264, 176, 66, 19}, "MICinfo");
     ControlDesign& hint =
         b.label(page, {336, 176, 180, 19}, "first line device & cal info", "Label28");
     hint.font = {{}, 11};
     hint.colour = kBlack;
+    micInfo.description = hint.caption;
     // PREFIX alone keeps the window's base font.
-    b.optionGroup(page, {264, 200, 217, 57}, "PREFIX", vxcf::kPrefixGroup, 2, 1).font = {};
+    b.optionGroup(page, {264, 200, 217, 57}, "PREFIX", vxcf::kPrefixGroup, 2, 1, "prefix")
+        .font = {};
 }
 
 void calCorrection(Builder& b) {
     const std::string page = "CalCorrection";
     b.add(ControlKind::Page, page, "PageControl2", kPageArea, page);
-    b.optionGroup(page, {40, 24, 184, 113}, "FrequencyResponse", vxcf::kFieldGroup, 1, 0);
+    b.optionGroup(page, {40, 24, 184, 113}, "FrequencyResponse", vxcf::kFieldGroup, 1, 0,
+                  "frequency response");
     b.optionGroup(page, {40, 152, 184, 96}, "Protector / Windscreen correction",
-                  vxcf::kProtectorGroup, 1, 0);
-    b.optionGroup(page, {248, 16, 200, 232}, "PhantomPowerCorr", vxcf::kPhantomGroup, 1, 2);
+                  vxcf::kProtectorGroup, 1, 0, "protector / windscreen correction");
+    b.optionGroup(page, {248, 16, 200, 232}, "PhantomPowerCorr", vxcf::kPhantomGroup, 1, 2,
+                  "phantom power correction");
 }
 
 const vxcf::IdentificationField& identificationField(std::string_view name) {
@@ -133,7 +150,10 @@ void valueRow(Builder& b, const std::string& box, std::string_view name, const R
               std::string start) {
     const vxcf::IdentificationField& field = identificationField(name);
     b.label(box, {at.caption, at.y, at.value - at.caption - 4, at.height}, field.caption);
-    b.label(box, {at.value, at.y, at.valueWidth, at.height}, std::move(start), std::string(name));
+    ControlDesign& value = b.label(box, {at.value, at.y, at.valueWidth, at.height},
+                                   std::move(start), std::string(name));
+    value.description = field.caption;
+    if (*field.unit != '\0') value.description += std::string(" ") + field.unit;
     if (*field.unit != '\0') b.label(box, {at.unit, at.y, at.unitWidth, at.height}, field.unit);
 }
 
@@ -166,8 +186,15 @@ void fileView(Builder& b) {
 
     b.label(page, {16, 64, 100, 16}, "INFILE", "Label50");
     b.label(page, {280, 64, 100, 16}, "OUTFILE", "Label51");
-    b.add(ControlKind::TextView, "meSource", page, {8, 80, 256, 184}, "meSource").readOnly = true;
-    b.add(ControlKind::TextView, "meDest", page, {272, 80, 248, 184}, "meDest");
+    ControlDesign& source =
+        b.add(ControlKind::TextView, "meSource", page, {8, 80, 256, 184}, "meSource");
+    source.readOnly = true;
+    source.labelledBy = "Label50";
+    source.description = "the loaded XCF file, read only";
+    ControlDesign& dest =
+        b.add(ControlKind::TextView, "meDest", page, {272, 80, 248, 184}, "meDest");
+    dest.labelledBy = "Label51";
+    dest.description = "the converted CAL file";
 }
 
 // Where the parts of a row stand inside its group box.
@@ -252,21 +279,30 @@ void valuePages(Builder& b) {
 // the bottom of the page from the plot.
 void plotPage(Builder& b) {
     b.add(ControlKind::Page, "PLOT", "PageControl2", kPageArea, "PLOT");
-    b.add(ControlKind::Plot, "responsePlot", "PLOT", {2, 2, 523, 268});
+    ControlDesign& plot = b.add(ControlKind::Plot, "responsePlot", "PLOT", {2, 2, 523, 268});
+    plot.spokenName = "response plot";
+    plot.description = "the magnitude over frequency of the loaded file and of the saved result";
     ControlDesign& list = b.add(ControlKind::Warnings, "laWarnings", "PLOT", {2, 196, 523, 74});
+    list.spokenName = "warnings about the saved file";
     list.font = {{}, 10};
     list.colour = Colour{0x8a, 0x4b, 0x00};
     list.visible = false;
 }
 
 void buttonPanel(Builder& b) {
-    b.add(ControlKind::Panel, "Panel2", "", {8, 432, 537, 88}).colour = kPanelGrey;
+    ControlDesign& panel = b.add(ControlKind::Panel, "Panel2", "", {8, 432, 537, 88});
+    panel.colour = kPanelGrey;
+    panel.spokenName = "the three steps";
     const FontSpec bigArial{"Arial", 16, true};
-    b.button({8, 31, 80, 49}, "buSpecSource", "&load XCF", kBold);
-    b.button({96, 32, 83, 49}, "buDest", "&dest CAL file", kBold);
-    b.button({184, 32, 179, 50}, "buDoLoadCopySave", "CONVERT + SAVE", {{}, 16, true});
-    b.button({368, 33, 96, 49}, "buQuit", "&EXIT", bigArial);
-    ControlDesign& help = b.button({472, 33, 54, 49}, "HELPBox", "HELP", bigArial);
+    b.button({8, 31, 80, 49}, "buSpecSource", "&load XCF", kBold,
+             "step 1: choose the XCF file to convert");
+    b.button({96, 32, 83, 49}, "buDest", "&dest CAL file", kBold,
+             "step 2: choose the CAL file to write");
+    b.button({184, 32, 179, 50}, "buDoLoadCopySave", "CONVERT + SAVE", {{}, 16, true},
+             "step 3: convert the XCF file and save the CAL file");
+    b.button({368, 33, 96, 49}, "buQuit", "&EXIT", bigArial, "ends the program");
+    ControlDesign& help =
+        b.button({472, 33, 54, 49}, "HELPBox", "HELP", bigArial, "opens the user guide");
     help.kind = ControlKind::ToggleButton;
     help.colour = kBlack;
     // The step numbers above the first three buttons.
@@ -297,9 +333,9 @@ void summary(Builder& b) {
     for (std::size_t i = 0; i < left.size(); ++i) {
         const int y = 18 + 18 * static_cast<int>(i);
         b.label(box, {8, y, 138, 18}, left[i].caption);
-        b.label(box, {148, y, 112, 18}, "_", left[i].name);
+        b.label(box, {148, y, 112, 18}, "_", left[i].name).description = left[i].caption;
         b.label(box, {266, y, 128, 18}, right[i].caption);
-        b.label(box, {396, y, 136, 18}, "_", right[i].name);
+        b.label(box, {396, y, 136, 18}, "_", right[i].name).description = right[i].caption;
     }
 }
 
@@ -307,8 +343,13 @@ void statusLines(Builder& b) {
     ControlDesign& lock = b.label("", {9, 616, 545, 22}, {}, "laExplainLock");
     lock.font = {"Arial", 12, false, true};
     lock.colour = kStatusGreen;
-    b.add(ControlKind::PathLine, "laSource", "", {9, 640, 545, 22}).colour = kStatusGreen;
-    b.add(ControlKind::PathLine, "laDest", "", {9, 664, 545, 22}).colour = kStatusGreen;
+    lock.description = "what the conversion waits for";
+    ControlDesign& source = b.add(ControlKind::PathLine, "laSource", "", {9, 640, 545, 22});
+    source.colour = kStatusGreen;
+    source.description = "the XCF file";
+    ControlDesign& dest = b.add(ControlKind::PathLine, "laDest", "", {9, 664, 545, 22});
+    dest.colour = kStatusGreen;
+    dest.description = "the CAL file";
 }
 
 // The mark that counts the warnings about the saved file and opens the page
@@ -316,6 +357,8 @@ void statusLines(Builder& b) {
 void warningsMark(Builder& b) {
     ControlDesign& mark = b.add(ControlKind::PushButton, "buWarnings", "", {328, 60, 217, 26});
     mark.visible = false;
+    mark.description = "What reading programs may trip on in the file just written; opens the "
+                       "page PLOT";
 }
 
 std::vector<ControlDesign> build() {
@@ -323,8 +366,11 @@ std::vector<ControlDesign> build() {
     ControlDesign& window =
         b.add(ControlKind::Window, "OutputFileFormat", "", {0, 0, kClientWidth, kClientHeight});
     window.font = {kBaseFontFamily, kBaseFontPixels};
+    window.description = "converts a microphone's XCF calibration file into a CAL file";
     header(b);
-    b.add(ControlKind::PageControl, "PageControl2", "", {10, 136, 535, 300}).selected = 0;
+    ControlDesign& pages = b.add(ControlKind::PageControl, "PageControl2", "", {10, 136, 535, 300});
+    pages.selected = 0;
+    pages.spokenName = "pages";
     calFileFormat(b);
     calCorrection(b);
     fileView(b);
@@ -345,6 +391,19 @@ char accessKey(std::string_view caption) {
     return amp != std::string_view::npos && amp + 1 < caption.size() ? caption[amp + 1] : '\0';
 }
 
+std::string accessibleName(const ControlDesign& c) {
+    if (!c.spokenName.empty()) return c.spokenName;
+    if (c.kind == ControlKind::Label || c.kind == ControlKind::PathLine) return {};
+    if (!c.labelledBy.empty()) return windowDesign()[controlIndex(c.labelledBy)].caption;
+    std::string name = c.caption;
+    if (const std::size_t amp = name.find('&'); amp != std::string::npos) name.erase(amp, 1);
+    return name;
+}
+
+std::string itemDescription(const ControlDesign& group, std::size_t item) {
+    return accessibleName(group) + ": " + group.items.at(item);
+}
+
 const std::vector<ControlDesign>& windowDesign() {
     static const std::vector<ControlDesign> design = detail::build();
     return design;
@@ -362,6 +421,16 @@ std::size_t controlIndex(std::string_view name) {
     const auto found = byName.find(name);
     if (found == byName.end()) throw std::logic_error("no control named " + std::string(name));
     return found->second;
+}
+
+std::optional<std::size_t> pageOf(std::size_t index) {
+    const std::vector<ControlDesign>& design = windowDesign();
+    for (std::string parent = design.at(index).parent; !parent.empty();) {
+        const std::size_t up = controlIndex(parent);
+        if (design[up].kind == ControlKind::Page) return up;
+        parent = design[up].parent;
+    }
+    return std::nullopt;
 }
 
 } // namespace vorlant

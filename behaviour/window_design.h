@@ -77,6 +77,14 @@ struct ControlDesign {
     std::optional<Colour> colour; // text colour; the background of a Panel
     bool visible = true;          // false: shown only when the behaviour says so
     bool readOnly = false;        // a text view the user cannot edit
+    // For assistive technology (screen readers, automation tools), beside the
+    // role that the kind gives: the name spoken for the control where its
+    // caption is not it (see accessibleName), the label that names it on the
+    // window (objectName; the face links the two), and what the control
+    // holds or does, spoken after its name.
+    std::string spokenName;
+    std::string labelledBy;
+    std::string description;
 };
 
 // The window's client size in pixels; fixed, the user cannot resize it.
@@ -86,10 +94,26 @@ inline constexpr int kClientHeight = 691;
 // The access key of a caption: the letter after "&", or '\0'.
 char accessKey(std::string_view caption);
 
+// The name a screen reader speaks for `c`: its spokenName, else the caption
+// of the label it is labelled by, else its caption without the "&"; empty
+// where the control's own text names it (the labels, the path lines: their
+// text; a caption set only at run time). An option group's item is named by
+// its caption; its description is itemDescription().
+std::string accessibleName(const ControlDesign& c);
+
+// What a screen reader says of an option group's item beside its caption:
+// the group and the item, "field delimiter: TAB".
+std::string itemDescription(const ControlDesign& group, std::size_t item);
+
 // The table, built once on first use (the identification rows come from the engine).
 const std::vector<ControlDesign>& windowDesign();
 
 // The index of the control named `name` in windowDesign(); throws std::logic_error when none.
 std::size_t controlIndex(std::string_view name);
+
+// The page the control at `index` stands on (its index in windowDesign()),
+// or none for a control outside the pages. A control on a disabled page is
+// unavailable whatever its own state says.
+std::optional<std::size_t> pageOf(std::size_t index);
 
 } // namespace vorlant

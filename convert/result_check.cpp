@@ -60,21 +60,36 @@ void checkPreset(const ConversionOptions& o, const FormatPreset& format, ResultC
                                 ") were tried with the layout as fixed: leave out the change"});
 }
 
-void checkHeader(const ConversionOptions& o, const OutputNotes& n, ResultCheck& out) {
+// The layouts that write no header line, as "a or b"; one that can write
+// the MICinfo line only with MICinfo left out.
+std::string layoutsWithoutHeader() {
+    std::string names;
+    for (const FormatPreset& f : kFormats) {
+        if (!f.header.empty()) continue;
+        names += (names.empty() ? "" : " or ") + std::string(f.name) +
+                 (f.micInfoLine.empty() ? "" : " without MICinfo");
+    }
+    return names;
+}
+
+void checkHeader(const OutputNotes& n, ResultCheck& out) {
     if (n.micInfoSpace)
         out.warnings.push_back(
             {WarningKind::MicInfoSpace, n.micInfoLine,
              "result line " + std::to_string(n.micInfoLine) +
                  ": the MICinfo line starts with a space (prefix none), which readers take as "
                  "data: pick the prefix semicolon or asterisk"});
+    // The advice follows the line that has them: MICinfo checked on a layout
+    // without a MICinfo line writes none, and leaving it out would not help.
+    const bool inMicInfo = n.micInfoLine != 0 && n.nonAsciiLine == n.micInfoLine;
     if (n.nonAsciiLine)
         out.warnings.push_back(
             {WarningKind::NonAscii, n.nonAsciiLine,
              "result line " + std::to_string(n.nonAsciiLine) +
                  ": header line with non-ASCII characters from the XCF file; a reader that "
                  "opens files in the Windows code page fails on them: " +
-                 (o.micInfo ? "leave out MICinfo"
-                            : "pick frd-file or default/custom, which have no header")});
+                 (inMicInfo ? std::string("leave out MICinfo")
+                            : "pick " + layoutsWithoutHeader() + ", which have no header")});
 }
 
 // "--delimiter space": the chosen item of a group as the command line writes it.
@@ -168,7 +183,7 @@ ResultCheck checkResult(const ConversionOptions& options, const Conversion& conv
         checkPreset(options, *format, out);
     }
     checkRows(conversion.notes, out);
-    checkHeader(options, conversion.notes, out);
+    checkHeader(conversion.notes, out);
     checkProgram(options, conversion, out);
     return out;
 }

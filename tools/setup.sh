@@ -111,5 +111,5 @@ build_preset() {
 # test_preset NAME: run that preset's tests through ctest.
 test_preset() {
   phase "tests ($1)"
-  ctest --preset "$1" -j "$JOBS"
+  ctest --preset "$1" -j "$JOBS" --schedule-random
 }

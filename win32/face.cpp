@@ -77,6 +77,15 @@ void setShown(HWND hwnd, bool shown) {
     if ((::IsWindowVisible(hwnd) != FALSE) != shown) ::ShowWindow(hwnd, shown ? SW_SHOW : SW_HIDE);
 }
 
+// Enables a control and an option group's items as its state says, all of
+// them disabled on a disabled page, so that they report themselves unavailable.
+void enable(const Widget& w, const ControlState& s, bool pageEnabled) {
+    const bool enabled = s.enabled && pageEnabled;
+    ::EnableWindow(w.hwnd, enabled);
+    for (std::size_t k = 0; k < w.items.size(); ++k)
+        ::EnableWindow(w.items[k], enabled && k < s.itemEnabled.size() && s.itemEnabled[k]);
+}
+
 } // namespace
 } // namespace detail
 
@@ -241,12 +250,16 @@ void Face::show(std::size_t index) {
     Widget& w = widgets_[index];
     shown_[index] = s.revision;
     const std::wstring text = widen(s.text);
+    const std::vector<ControlState>& states = behaviour_->state().controls;
+    const std::optional<std::size_t> onPage = pageOf(index);
     switch (c.kind) {
     case ControlKind::Window:
         detail::setText(w.hwnd, text);
         return;
     case ControlKind::Page:
         ::EnableWindow(w.hwnd, s.enabled);
+        for (std::size_t i = index + 1; i < widgets_.size(); ++i)
+            if (pageOf(i) == index) detail::enable(widgets_[i], states[i], s.enabled);
         return;
     case ControlKind::PageControl: {
         ::EnableWindow(w.hwnd, s.enabled);
@@ -262,7 +275,6 @@ void Face::show(std::size_t index) {
         for (std::size_t k = 0; k < w.items.size(); ++k) {
             ::SendMessageW(w.items[k], BM_SETCHECK,
                            static_cast<int>(k) == s.selected ? BST_CHECKED : BST_UNCHECKED, 0);
-            ::EnableWindow(w.items[k], s.enabled && k < s.itemEnabled.size() && s.itemEnabled[k]);
             detail::setShown(w.items[k], s.visible);
         }
         break;
@@ -294,7 +306,7 @@ void Face::show(std::size_t index) {
         detail::setText(w.hwnd, text);
         break;
     }
-    ::EnableWindow(w.hwnd, s.enabled);
+    detail::enable(w, s, !onPage || states[*onPage].enabled);
     detail::setShown(w.hwnd, s.visible);
 }
 

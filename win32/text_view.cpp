@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,12 +29,15 @@ struct TextView {
     HFONT font = nullptr;
     int lineHeight = 16;
     int charWidth = 7;
-    int firstLine = 0;    // the line at the top
-    int left = 0;         // pixels scrolled to the right
-    int caretX = 0;       // pixels from the start of the caret's line to the caret
-    int wantedX = -1;     // where Up, Down and the page keys keep the caret; -1: at caretX
-    bool caret = false;   // the system caret is this view's
-    wchar_t highHalf = 0; // the first half of a character typed as a surrogate pair
+    int firstLine = 0;  // the line at the top
+    int left = 0;       // pixels scrolled to the right
+    int caretX = 0;     // pixels from the start of the caret's line to the caret
+    int wantedX = -1;   // where Up, Down and the page keys keep the caret; -1: at caretX
+    bool caret = false; // the system caret is this view's
+    // The selection's other end, as a character offset (see offsetOf); none
+    // while nothing is selected. Only EM_SETSEL selects; a move or an edit ends it.
+    std::optional<std::size_t> anchor;
+    wchar_t highHalf = 0;           // the first half of a character typed as a surrogate pair
     ScrollBar vertical, horizontal; // as last set
 };
 
@@ -116,9 +120,10 @@ void placeSystemCaret(const TextView& v) {
                   kMargin + (static_cast<int>(v.text.row()) - v.firstLine) * v.lineHeight);
 }
 
-// Shows the system caret in an editable view that has the focus.
+// Shows the system caret in a view that has the focus (a read-only one as
+// well: it is read at the caret, line by line).
 void caretOn(HWND hwnd, TextView& v) {
-    if (readOnly(hwnd) || ::GetFocus() != hwnd) return;
+    if (::GetFocus() != hwnd) return;
     DWORD width = 1;
     ::SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
     v.caret = ::CreateCaret(hwnd, nullptr, static_cast<int>(width), v.lineHeight) != FALSE;
@@ -203,6 +208,8 @@ std::size_t columnAt(HWND hwnd, const TextView& v, std::size_t row, int x) {
 // After the caret moved or the text changed: the caret measured, the view
 // scrolled to show it, the system caret placed.
 void caretMoved(HWND hwnd, TextView& v, int wantedX = -1) {
+    if (v.anchor) ::InvalidateRect(hwnd, nullptr, TRUE);
+    v.anchor.reset();
     const std::wstring& line = v.text.line(v.text.row());
     v.caretX = textExtent(hwnd, v, std::wstring_view(line).substr(0, v.text.column()));
     v.wantedX = wantedX;
@@ -219,9 +226,15 @@ void caretMoved(HWND hwnd, TextView& v, int wantedX = -1) {
     scrollTo(hwnd, v, firstLine, left);
 }
 
+// Screen readers hear of a new text through the value of the view's accessible object.
+void valueChanged(HWND hwnd) {
+    ::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
 void edited(HWND hwnd, TextView& v) {
     ::InvalidateRect(hwnd, nullptr, TRUE);
     caretMoved(hwnd, v);
+    valueChanged(hwnd);
 }
 
 void insert(HWND hwnd, TextView& v, std::wstring_view text) {
@@ -236,6 +249,7 @@ void setText(HWND hwnd, TextView& v, std::wstring_view text) {
     v.left = 0;
     ::InvalidateRect(hwnd, nullptr, TRUE);
     caretMoved(hwnd, v);
+    valueChanged(hwnd);
 }
 
 // Up, Down and the page keys: `lines` on, at the same x; the page keys
@@ -256,6 +270,51 @@ void clickAt(HWND hwnd, TextView& v, int x, int y) {
     caretMoved(hwnd, v);
 }
 
+// Character offsets as an EDIT control counts them: a line end is CR LF.
+constexpr std::size_t kLineEnd = 2;
+
+std::size_t lineStart(const TextView& v, std::size_t row) {
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < row; ++i)
+        offset += v.text.line(i).size() + kLineEnd;
+    return offset;
+}
+
+std::size_t caretOffset(const TextView& v) {
+    return lineStart(v, v.text.row()) + v.text.column();
+}
+
+// The line and column of an offset; one inside a line end or past the text
+// stands at that line's end.
+std::pair<std::size_t, std::size_t> positionOf(const TextView& v, std::size_t offset) {
+    std::size_t row = 0;
+    while (row + 1 < v.text.lineCount() && offset >= v.text.line(row).size() + kLineEnd) {
+        offset -= v.text.line(row).size() + kLineEnd;
+        ++row;
+    }
+    return {row, std::min(offset, v.text.line(row).size())};
+}
+
+struct Selection {
+    std::size_t start = 0, end = 0; // offsets, start <= end; equal: the caret alone
+};
+
+Selection selection(const TextView& v) {
+    const std::size_t caret = caretOffset(v);
+    const std::size_t anchor = v.anchor.value_or(caret);
+    return {std::min(caret, anchor), std::max(caret, anchor)};
+}
+
+// The selected part of line `row`, which starts at `offset`, as columns.
+std::optional<std::pair<std::size_t, std::size_t>>
+selectedColumns(const TextView& v, std::size_t row, std::size_t offset) {
+    if (!v.anchor) return std::nullopt;
+    const Selection s = selection(v);
+    const std::size_t length = v.text.line(row).size();
+    if (s.end <= offset || s.start >= offset + length) return std::nullopt;
+    return std::pair{std::max(s.start, offset) - offset, std::min(s.end, offset + length) - offset};
+}
+
 void paint(HWND hwnd, TextView& v) {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(hwnd, &ps);
@@ -267,10 +326,24 @@ void paint(HWND hwnd, TextView& v) {
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     const int last = std::min(lineCount(v), v.firstLine + visibleLines(hwnd, v) + 1);
+    std::size_t offset = v.anchor ? lineStart(v, static_cast<std::size_t>(v.firstLine)) : 0;
     for (int i = v.firstLine; i < last; ++i) {
-        const std::wstring& line = v.text.line(static_cast<std::size_t>(i));
-        ::TextOutW(dc, kMargin - v.left, kMargin + (i - v.firstLine) * v.lineHeight, line.c_str(),
-                   static_cast<int>(line.size()));
+        const auto row = static_cast<std::size_t>(i);
+        const std::wstring& line = v.text.line(row);
+        const int x = kMargin - v.left, y = kMargin + (i - v.firstLine) * v.lineHeight;
+        ::TextOutW(dc, x, y, line.c_str(), static_cast<int>(line.size()));
+        if (const auto part = selectedColumns(v, row, offset)) {
+            const std::wstring_view text(line);
+            const int from = x + textExtent(hwnd, v, text.substr(0, part->first));
+            const int to = x + textExtent(hwnd, v, text.substr(0, part->second));
+            const RECT band{from, y, to, y + v.lineHeight};
+            ::FillRect(dc, &band, ::GetSysColorBrush(COLOR_HIGHLIGHT));
+            ::SetTextColor(dc, ::GetSysColor(COLOR_HIGHLIGHTTEXT));
+            ::TextOutW(dc, from, y, line.c_str() + part->first,
+                       static_cast<int>(part->second - part->first));
+            ::SetTextColor(dc, ::GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+        }
+        offset += line.size() + kLineEnd;
     }
     ::SelectObject(dc, old);
     ::EndPaint(hwnd, &ps);
@@ -317,41 +390,8 @@ bool controlDown() {
     return ::GetKeyState(VK_CONTROL) < 0;
 }
 
-// The keys of a read-only view scroll it.
-bool scrollKey(HWND hwnd, TextView& v, WPARAM key) {
-    const int page = visibleLines(hwnd, v);
-    switch (key) {
-    case VK_UP:
-        scrollTo(hwnd, v, v.firstLine - 1, v.left);
-        return true;
-    case VK_DOWN:
-        scrollTo(hwnd, v, v.firstLine + 1, v.left);
-        return true;
-    case VK_PRIOR:
-        scrollTo(hwnd, v, v.firstLine - page, v.left);
-        return true;
-    case VK_NEXT:
-        scrollTo(hwnd, v, v.firstLine + page, v.left);
-        return true;
-    case VK_HOME:
-        scrollTo(hwnd, v, 0, 0);
-        return true;
-    case VK_END:
-        scrollTo(hwnd, v, lineCount(v), v.left);
-        return true;
-    case VK_LEFT:
-        scrollTo(hwnd, v, v.firstLine, v.left - 4 * v.charWidth);
-        return true;
-    case VK_RIGHT:
-        scrollTo(hwnd, v, v.firstLine, v.left + 4 * v.charWidth);
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The keys of an editable view move its caret, delete and paste.
-bool editKey(HWND hwnd, TextView& v, WPARAM key) {
+// The keys move the caret; in an editable view they also delete and paste.
+bool caretKey(HWND hwnd, TextView& v, WPARAM key, bool editable) {
     LineBuffer& t = v.text;
     const int page = visibleLines(hwnd, v);
     switch (key) {
@@ -382,15 +422,15 @@ bool editKey(HWND hwnd, TextView& v, WPARAM key) {
         break;
     }
     case VK_DELETE:
-        if (t.eraseAfter()) edited(hwnd, v);
+        if (editable && t.eraseAfter()) edited(hwnd, v);
         return true;
     case 'V':
         if (!controlDown()) return false;
-        paste(hwnd, v);
+        if (editable) paste(hwnd, v);
         return true;
     case VK_INSERT:
         if (::GetKeyState(VK_SHIFT) >= 0) return false;
-        paste(hwnd, v);
+        if (editable) paste(hwnd, v);
         return true;
     default:
         return false;
@@ -404,7 +444,7 @@ bool key(HWND hwnd, TextView& v, WPARAM key) {
         copyAll(hwnd, v);
         return true;
     }
-    return readOnly(hwnd) ? scrollKey(hwnd, v, key) : editKey(hwnd, v, key);
+    return caretKey(hwnd, v, key, !readOnly(hwnd));
 }
 
 // A typed character; the system hands one beyond U+FFFF over in two halves.
@@ -423,6 +463,101 @@ void typed(HWND hwnd, TextView& v, wchar_t c) {
     }
 }
 
+// EM_SETSEL: from `start` (the anchor) to `end` (the caret); a start of -1
+// keeps the caret and selects nothing, an end of -1 is the text's end.
+void select(HWND hwnd, TextView& v, long start, long end) {
+    if (start < 0) {
+        if (v.anchor) ::InvalidateRect(hwnd, nullptr, TRUE);
+        v.anchor.reset();
+        return;
+    }
+    const std::size_t length = v.text.joinedLength(kLineEnd);
+    const auto clamped = [&](long at) {
+        const auto [row, column] = positionOf(v, at < 0 ? length : static_cast<std::size_t>(at));
+        return lineStart(v, row) + column;
+    };
+    const auto [row, column] = positionOf(v, clamped(end));
+    v.text.moveTo(row, column);
+    caretMoved(hwnd, v);
+    if (const std::size_t anchor = clamped(start); anchor != caretOffset(v)) v.anchor = anchor;
+    ::InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+// EM_REPLACESEL: the selection, or nothing at the caret, becomes `text`.
+void replaceSelection(HWND hwnd, TextView& v, std::wstring_view text) {
+    const Selection s = selection(v);
+    const auto [row, column] = positionOf(v, s.start);
+    const auto [endRow, endColumn] = positionOf(v, s.end);
+    v.text.moveTo(endRow, endColumn);
+    while ((v.text.row() != row || v.text.column() != column) && v.text.eraseBefore()) {
+    }
+    insert(hwnd, v, text);
+}
+
+// A line number of EM_LINEINDEX and the like: -1 is the caret's line.
+std::size_t lineArgument(const TextView& v, WPARAM line) {
+    return static_cast<int>(line) < 0 ? v.text.row() : static_cast<std::size_t>(line);
+}
+
+// The edit control's messages that screen readers and automation tools send
+// to read a text by its lines and offsets, and to select in it; false for any other.
+bool editMessage(HWND hwnd, TextView& v, UINT message, WPARAM wParam, LPARAM lParam,
+                 LRESULT& result) {
+    switch (message) {
+    case EM_GETSEL: {
+        const Selection s = selection(v);
+        if (wParam) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(s.start);
+        if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(s.end);
+        result = s.end > 0xFFFF ? -1 : MAKELRESULT(s.start, s.end);
+        return true;
+    }
+    case EM_SETSEL:
+        select(hwnd, v, static_cast<long>(static_cast<int>(wParam)),
+               static_cast<long>(static_cast<int>(lParam)));
+        result = 0;
+        return true;
+    case EM_REPLACESEL:
+        if (!readOnly(hwnd) && lParam)
+            replaceSelection(hwnd, v, reinterpret_cast<const wchar_t*>(lParam));
+        result = 0;
+        return true;
+    case EM_GETLINECOUNT:
+        result = lineCount(v);
+        return true;
+    case EM_LINEINDEX: {
+        const std::size_t row = lineArgument(v, wParam);
+        result = row < v.text.lineCount() ? static_cast<LRESULT>(lineStart(v, row)) : -1;
+        return true;
+    }
+    case EM_LINEFROMCHAR:
+    case EM_LINELENGTH: {
+        const std::size_t row = static_cast<int>(wParam) < 0
+                                    ? v.text.row()
+                                    : positionOf(v, static_cast<std::size_t>(wParam)).first;
+        result = static_cast<LRESULT>(message == EM_LINEFROMCHAR ? row : v.text.line(row).size());
+        return true;
+    }
+    case EM_GETLINE: {
+        // The first WORD of the buffer holds its size in characters; no terminating null.
+        const std::size_t row = static_cast<std::size_t>(wParam);
+        result = 0;
+        if (!lParam || row >= v.text.lineCount()) return true;
+        auto* out = reinterpret_cast<wchar_t*>(lParam);
+        const std::wstring& line = v.text.line(row);
+        const std::size_t copied =
+            std::min<std::size_t>(*reinterpret_cast<const WORD*>(out), line.size());
+        std::copy_n(line.data(), copied, out);
+        result = static_cast<LRESULT>(copied);
+        return true;
+    }
+    case EM_GETFIRSTVISIBLELINE:
+        result = v.firstLine;
+        return true;
+    default:
+        return false;
+    }
+}
+
 LRESULT CALLBACK textViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* v = windowObject<TextView>(hwnd, message);
     if (!v) return ::DefWindowProcW(hwnd, message, wParam, lParam);
@@ -430,12 +565,8 @@ LRESULT CALLBACK textViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_SETFONT:
         v->font = reinterpret_cast<HFONT>(wParam);
         measure(hwnd, *v);
-        if (readOnly(hwnd)) {
-            updateScrollBars(hwnd, *v);
-        } else {
-            caretMoved(hwnd, *v);
-            if (v->caret) caretOn(hwnd, *v); // as high as the new lines
-        }
+        caretMoved(hwnd, *v);
+        if (v->caret) caretOn(hwnd, *v); // as high as the new lines
         if (LOWORD(lParam)) ::InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_GETFONT:
@@ -473,7 +604,7 @@ LRESULT CALLBACK textViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_LBUTTONDOWN:
         ::SetFocus(hwnd);
-        if (!readOnly(hwnd)) clickAt(hwnd, *v, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        clickAt(hwnd, *v, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_SETFOCUS:
         caretOn(hwnd, *v);
@@ -499,10 +630,6 @@ LRESULT CALLBACK textViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         ::SetWindowLongW(hwnd, GWL_STYLE,
                          wParam ? ::GetWindowLongW(hwnd, GWL_STYLE) | ES_READONLY
                                 : ::GetWindowLongW(hwnd, GWL_STYLE) & ~ES_READONLY);
-        if (wParam)
-            caretOff(*v);
-        else
-            caretOn(hwnd, *v);
         return TRUE;
     // The text for tools that read a window's text: the lines ended by CR LF, as an EDIT control's.
     case WM_GETTEXTLENGTH:
@@ -520,6 +647,8 @@ LRESULT CALLBACK textViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         setText(hwnd, *v, lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
         return TRUE;
     default:
+        if (LRESULT result = 0; editMessage(hwnd, *v, message, wParam, lParam, result))
+            return result;
         break;
     }
     return ::DefWindowProcW(hwnd, message, wParam, lParam);

@@ -1,13 +1,13 @@
 #include "win32/widgets.h"
 
 #include <commctrl.h>
-#include <initguid.h> // the accessibility GUIDs of oleacc.h defined here
 #include <oleacc.h>
 
 #include <algorithm>
 #include <string>
 
 #include "behaviour/window_design.h"
+#include "win32/accessible.h"
 #include "win32/placement.h"
 #include "win32/plot_view.h"
 #include "win32/text_view.h"
@@ -78,7 +78,7 @@ Creation creationOf(ControlKind kind) {
     case ControlKind::CheckBox:
         return {WC_BUTTONW, child | WS_TABSTOP | BS_AUTOCHECKBOX};
     case ControlKind::TextView:
-        return {kTextViewClass, child, WS_EX_CLIENTEDGE};
+        return {kTextViewClass, child | WS_HSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::Plot:
         return {kPlotViewClass, child};
     case ControlKind::Warnings:
@@ -91,32 +91,57 @@ Creation creationOf(ControlKind kind) {
 
 // The window property a tool outside the process reads the name from: a
 // global atom, whose text GlobalGetAtomNameW gives back.
-void carryName(HWND hwnd, const std::string& name, bool accessibleName) {
+void carryName(HWND hwnd, const std::string& name) {
     const std::wstring wide = widen(name);
     ::SetPropW(hwnd, kObjectNameProperty,
                reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(::GlobalAddAtomW(wide.c_str()))));
-    if (!accessibleName) return;
-    IAccPropServices* services = nullptr;
-    if (FAILED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_IAccPropServices, reinterpret_cast<void**>(&services))))
-        return;
-    services->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
-                             wide.c_str());
-    services->Release();
 }
 
-bool hasCaption(const ControlDesign& c) {
-    switch (c.kind) {
+// The role of each kind, said by the control itself: the system knows none
+// for the window's own classes, and not every system knows the standard ones.
+LONG accessibleRole(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Window:
+        return ROLE_SYSTEM_WINDOW;
+    case ControlKind::Picture:
+        return ROLE_SYSTEM_GRAPHIC;
     case ControlKind::Label:
+    case ControlKind::PathLine:
+        return ROLE_SYSTEM_STATICTEXT;
+    case ControlKind::PageControl:
+        return ROLE_SYSTEM_PAGETABLIST;
+    case ControlKind::Page:
+        return ROLE_SYSTEM_PROPERTYPAGE;
     case ControlKind::GroupBox:
     case ControlKind::OptionGroup:
+    case ControlKind::Panel:
+        return ROLE_SYSTEM_GROUPING;
     case ControlKind::PushButton:
+        return ROLE_SYSTEM_PUSHBUTTON;
     case ControlKind::ToggleButton:
     case ControlKind::CheckBox:
-        return !c.caption.empty();
-    default:
-        return false;
+        return ROLE_SYSTEM_CHECKBUTTON;
+    case ControlKind::FormatList:
+        return ROLE_SYSTEM_COMBOBOX;
+    case ControlKind::TextView:
+    case ControlKind::Warnings:
+        return ROLE_SYSTEM_TEXT;
+    case ControlKind::Plot:
+        return ROLE_SYSTEM_CHART;
     }
+    return 0;
+}
+
+// What a screen reader says of a control: its role, the design's name and description.
+void describe(HWND hwnd, const ControlDesign& c) {
+    const bool checkable = c.kind == ControlKind::CheckBox || c.kind == ControlKind::ToggleButton;
+    AccessibleFacts facts;
+    facts.role = accessibleRole(c.kind);
+    facts.name = widen(accessibleName(c));
+    facts.description = widen(c.description);
+    facts.textValue = c.kind == ControlKind::TextView;
+    facts.checkable = checkable;
+    answerAccessibleObject(hwnd, std::move(facts));
 }
 
 // The option group's items: inside the frame, below its caption, in
@@ -246,7 +271,9 @@ void Widgets::create(HWND window) {
             how.exStyle, how.cls, c.kind == ControlKind::Page ? L"" : text.c_str(), how.style, 0, 0,
             0, 0, parentWindow, nullptr, ::GetModuleHandleW(nullptr), nullptr);
         targets_[w.hwnd] = {i, -1};
-        detail::carryName(w.hwnd, c.name, !detail::hasCaption(c));
+        detail::carryName(w.hwnd, c.name);
+        if (c.kind != ControlKind::PageControl)
+            detail::describe(w.hwnd, c); // with its pages, below
         if (c.kind == ControlKind::Panel && c.colour) {
             w.background = ::CreateSolidBrush(w.text);
             brushes_.push_back(w.background);
@@ -280,21 +307,52 @@ void Widgets::create(HWND window) {
                                               0, 0, 0, w.container, nullptr,
                                               ::GetModuleHandleW(nullptr), nullptr);
                 targets_[item] = {i, static_cast<int>(k)};
-                detail::carryName(item, c.name + "." + std::to_string(k), false);
+                detail::carryName(item, c.name + "." + std::to_string(k));
+                AccessibleFacts facts;
+                facts.role = ROLE_SYSTEM_RADIOBUTTON;
+                facts.description = widen(itemDescription(c, k));
+                facts.checkable = true;
+                answerAccessibleObject(item, std::move(facts));
                 w.items.push_back(item);
             }
             break;
-        case ControlKind::FormatList:
+        case ControlKind::FormatList: {
             for (const std::string& entry : c.items)
                 ::SendMessageW(w.hwnd, CB_ADDSTRING, 0,
                                reinterpret_cast<LPARAM>(widen(entry).c_str()));
+            // The field typed into, which takes the focus, is named as the list.
+            COMBOBOXINFO parts{};
+            parts.cbSize = sizeof parts;
+            if (::GetComboBoxInfo(w.hwnd, &parts) && parts.hwndItem) {
+                AccessibleFacts facts;
+                facts.role = ROLE_SYSTEM_TEXT;
+                facts.name = widen(accessibleName(c));
+                facts.description = widen(c.description);
+                facts.textValue = true;
+                answerAccessibleObject(parts.hwndItem, std::move(facts));
+            }
             break;
+        }
         default:
             break;
         }
         if (c.kind == ControlKind::PathLine) addPathTip(window, w.hwnd);
         if (!c.visible) ::ShowWindow(w.hwnd, SW_HIDE);
     }
+    describePages(tabs);
+}
+
+// The tab control as screen readers see it: its tabs, each with its page.
+void Widgets::describePages(HWND tabs) {
+    const std::vector<ControlDesign>& design = windowDesign();
+    AccessibleFacts facts;
+    facts.role = ROLE_SYSTEM_PAGETABLIST;
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        if (design[i].kind == ControlKind::PageControl)
+            facts.name = widen(accessibleName(design[i]));
+        if (design[i].kind == ControlKind::Page) facts.pages.push_back(widgets_[i].hwnd);
+    }
+    answerAccessibleObject(tabs, std::move(facts));
 }
 
 // A path line shortens its middle; its tooltip shows the whole path, asked

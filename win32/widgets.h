@@ -2,9 +2,9 @@
 // The window's controls as Win32 windows, one per entry of windowDesign(),
 // created in the design's order (which is the tab order), and laid out and
 // given their fonts for a dpi. Every control carries its objectName where
-// tools outside the process read it: the window property "objectName" (a
-// global atom of the name) and, for a control without a caption of its own,
-// its accessible name.
+// tools outside the process read it, the window property "objectName" (a
+// global atom of the name), and answers screen readers with the name and
+// description of the design (win32/accessible.h).
 #include <windows.h>
 
 #include <cstddef>
@@ -55,6 +55,7 @@ class Widgets {
   private:
     HFONT font(std::size_t index, UINT dpi);
     void addPathTip(HWND window, HWND line);
+    void describePages(HWND tabs);
 
     std::vector<Widget> widgets_;
     std::map<HWND, Target> targets_;

@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix and checks the tree:
 #   cmake -DBUILD=<build dir> -DPREFIX=<tmp> -DSOURCE=<source dir> -P install_check.cmake
 cmake_policy(VERSION 3.25)
-file(REMOVE_RECURSE "${PREFIX}")
+include(${CMAKE_CURRENT_LIST_DIR}/../unique_dir.cmake)
+vxcf_unique_dir(PREFIX "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)

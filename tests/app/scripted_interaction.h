@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QStringList>
+#include <functional>
 
 #include "app/interaction.h"
 
@@ -17,6 +18,8 @@ class ScriptedInteraction final : public Interaction {
     QStringList saveAnswers;
     ErrorChoice errorAnswer = ErrorChoice::Continue;
     bool urlOpens = true;
+    // Runs as each error report opens: to look at the window it covers.
+    std::function<void()> whileReporting;
 
     // What the window asked for.
     QList<QStringList> openFilters;
@@ -40,6 +43,7 @@ class ScriptedInteraction final : public Interaction {
     void showMessage(QWidget*, const QString& text) override { messages.append(text); }
     ErrorChoice reportError(QWidget*, const QString& message) override {
         errors.append(message);
+        if (whileReporting) whileReporting();
         return errorAnswer;
     }
     bool openUrl(const QUrl& url) override {

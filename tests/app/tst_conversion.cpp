@@ -206,6 +206,18 @@ class Conversion : public QObject {
         QVERIFY(ui.buDoLoadCopySave->isEnabled());
     }
 
+    // The error report opens over the rows converted so far, not over the
+    // view as the last event left it.
+    void badRowReportOpensOverTheRowsSoFar() {
+        Session s;
+        s.ready(QStringLiteral("worked.xcf"), QStringLiteral("Arta"));
+        s.copyFixture(QStringLiteral("bad_row.xcf"), QStringLiteral("source.xcf"));
+        QStringList shown;
+        s.script.whileReporting = [&] { shown << s.ui.meDest->toPlainText(); };
+        s.convert();
+        QCOMPARE(shown, QStringList{kArtaResult.join('\n')});
+    }
+
     // A destination that cannot be written: the view holds the whole result,
     // whatever stood there stays, and no temporary file is left.
     void unwritableDestination_data() {

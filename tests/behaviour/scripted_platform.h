@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../test_dir.h"
 #include "behaviour/window_behaviour.h"
 
 namespace vorlant::test {
@@ -31,6 +32,13 @@ class ScriptedPlatform final : public WindowPlatform {
     std::vector<std::string> calls; // "message" and "end", in the order asked
     int refreshes = 0;
 
+    // Set, it is the window a face shows: each stateChanged() keeps its state
+    // in `shown`, and each error report keeps `shown` in `shownAtErrors`, as
+    // the window stood when the report opened over it.
+    const WindowBehaviour* face = nullptr;
+    WindowState shown;
+    std::vector<WindowState> shownAtErrors;
+
     std::string openFileName(std::span<const FileFilter> filters) override {
         openFilters.push_back(texts(filters));
         return next(openAnswers);
@@ -47,6 +55,7 @@ class ScriptedPlatform final : public WindowPlatform {
     }
     ErrorChoice reportError(std::string_view message) override {
         errors.emplace_back(message);
+        shownAtErrors.push_back(shown);
         return errorAnswer;
     }
     bool openHelpPage(const std::string& path) override {
@@ -58,7 +67,10 @@ class ScriptedPlatform final : public WindowPlatform {
         endRequests.push_back(exitCode);
         calls.emplace_back("end");
     }
-    void stateChanged() override { ++refreshes; }
+    void stateChanged() override {
+        ++refreshes;
+        if (face) shown = face->state();
+    }
 
   private:
     static std::vector<std::string> texts(std::span<const FileFilter> filters) {
@@ -83,27 +95,7 @@ inline std::string readFile(const std::filesystem::path& path) {
 }
 
 // A folder of its own, removed at the end.
-struct TempDir {
-    std::filesystem::path path;
-    // Named after the running test: ctest runs the tests as processes side
-    // by side, and where addresses repeat from one process to the next (a
-    // Windows program under wine) an address would give two of them one folder.
-    TempDir() {
-        static int count = 0;
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "";
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path = std::filesystem::temp_directory_path() /
-               ("vorlant-behaviour-" + name + "-" + std::to_string(++count));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
+using TempDir = vorlant::test::TestDir;
 
 struct Session {
     TempDir dir;

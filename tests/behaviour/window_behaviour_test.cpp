@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "behaviour/placement.h"
 #include "convert/converter.h"
 #include "convert/formats.h"
 #include "convert/vocabulary.h"
@@ -85,6 +86,90 @@ TEST(Design, EveryOptionGroupHasItsControl) {
     EXPECT_EQ(std::vector<std::string>(controls.begin(),
                                        controls.begin() + std::ptrdiff_t(designed.size())),
               designed);
+}
+
+// The source view only shows the file; the destination view is the user's
+// to edit before the save.
+TEST(Design, OnlyTheSourceViewIsReadOnly) {
+    std::vector<std::string> readOnly, views;
+    for (const ControlDesign& c : windowDesign()) {
+        if (c.kind == ControlKind::TextView) views.push_back(c.name);
+        if (c.readOnly) readOnly.push_back(c.name);
+    }
+    EXPECT_EQ(views, strings({"meSource", "meDest"}));
+    EXPECT_EQ(readOnly, strings({"meSource"}));
+}
+
+// A third down and centred, then inside the work area; where the frame is
+// larger than the work area its title bar and left edge stay in reach.
+TEST(Placement, InsideTheWorkAreaTitleBarFirst) {
+    struct Case {
+        const char* what;
+        int screenWidth, screenHeight;
+        Bounds available;
+        int frameWidth, frameHeight;
+        int left, top;
+    };
+    const Case cases[] = {
+        {"room enough", 1920, 1080, {0, 0, 1920, 1040}, 560, 691, 680, 35},
+        {"bottom kept in", 1920, 1080, {0, 0, 1920, 700}, 560, 691, 680, 9},
+        {"taller than the work area", 1024, 600, {0, 0, 1024, 560}, 570, 720, 232, 0},
+        {"taller, panel on top", 1024, 600, {0, 32, 1024, 528}, 570, 720, 232, 32},
+        {"wider, task bar on the left", 600, 1080, {64, 0, 536, 1040}, 570, 720, 64, 35},
+    };
+    for (const Case& c : cases) {
+        const Position p =
+            windowPosition(c.screenWidth, c.screenHeight, c.available, c.frameWidth, c.frameHeight);
+        EXPECT_EQ(p.left, c.left) << c.what;
+        EXPECT_EQ(p.top, c.top) << c.what;
+    }
+}
+
+// Each identification value stands on one row with its caption before it
+// and its unit after it: the same top and height.
+TEST(Design, IdentificationRowsLineUp) {
+    const auto& design = windowDesign();
+    for (const vxcf::IdentificationField& field : vxcf::identificationFields()) {
+        const std::size_t value = controlIndex(field.name);
+        std::vector<std::size_t> row{value - 1};
+        if (*field.unit != '\0') row.push_back(value + 1);
+        EXPECT_EQ(design[value - 1].caption, field.caption) << field.name;
+        if (*field.unit != '\0') {
+            EXPECT_EQ(design[value + 1].caption, field.unit) << field.name;
+        }
+        for (std::size_t i : row) {
+            EXPECT_EQ(design[i].parent, design[value].parent) << field.name;
+            EXPECT_EQ(design[i].bounds.top, design[value].bounds.top) << field.name;
+            EXPECT_EQ(design[i].bounds.height, design[value].bounds.height) << field.name;
+        }
+    }
+}
+
+// What a screen reader speaks: every control a user operates or reads by
+// its place has a name, labels their text; an item names its group.
+TEST(Design, NamesForScreenReaders) {
+    const auto named = [](std::string_view control) {
+        return accessibleName(windowDesign()[controlIndex(control)]);
+    };
+    EXPECT_EQ(named("buSpecSource"), "load XCF");
+    EXPECT_EQ(named("DataFormat"), "Select Destination CALFileFormat");
+    EXPECT_EQ(named("meSource"), "INFILE");
+    EXPECT_EQ(named("meDest"), "OUTFILE");
+    EXPECT_EQ(named("CALfac"), ""); // its value
+    EXPECT_EQ(itemDescription(windowDesign()[controlIndex("FieldDelimiter")], 1),
+              "field delimiter: TAB");
+    for (const ControlDesign& c : windowDesign()) {
+        if (c.kind == ControlKind::Label || c.kind == ControlKind::PathLine ||
+            c.kind == ControlKind::Window || c.name == "buWarnings") // texts set at run time
+            continue;
+        EXPECT_FALSE(accessibleName(c).empty()) << c.name;
+        if (!c.labelledBy.empty()) {
+            EXPECT_EQ(windowDesign()[controlIndex(c.labelledBy)].kind, ControlKind::Label);
+        }
+    }
+    EXPECT_EQ(pageOf(controlIndex("PhantomPowerCorr")), controlIndex("CalCorrection"));
+    EXPECT_EQ(pageOf(controlIndex("CALfac")), controlIndex("micIDENT")); // inside a group box
+    EXPECT_EQ(pageOf(controlIndex("buQuit")), std::nullopt);
 }
 
 TEST(Start, StateAfterFormCreate) {
@@ -202,6 +287,21 @@ TEST(Errors, BadRowReportsAndWritesNothing) {
         EXPECT_EQ(s["meDest"].text, "100.00\t-0.153\n1000.00\t0.12");
         EXPECT_FALSE(s.window.state().plot.shown);
     }
+}
+
+// The error report opens over a window that already shows the rows
+// converted before the bad one, not over the view as the last event left it.
+TEST(Errors, BadRowReportOpensOverTheRowsSoFar) {
+    Session s;
+    s.platform.face = &s.window;
+    s.load(s.copy(kFixtures / "worked.xcf", "source.xcf"));
+    s.chooseDest();
+    s.copy(kFixtures / "bad_row.xcf", "source.xcf");
+    s.convert();
+    ASSERT_EQ(s.platform.shownAtErrors.size(), 1u);
+    const WindowState& shown = s.platform.shownAtErrors[0];
+    EXPECT_EQ(shown.controls[controlIndex("meDest")].text, "100.00\t-0.153\n1000.00\t0.12");
+    EXPECT_EQ(shown.controls[controlIndex("meSource")].text, s["meSource"].text);
 }
 
 TEST(Errors, UnwritableDestinationNamesTheFile) {

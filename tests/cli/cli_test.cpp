@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_dir.h"
 #include "convert/formats.h"
 #include "convert/programs.h"
 #include "valid_arta.h"
@@ -58,14 +59,7 @@ struct Result {
 // A fresh folder per test: ctest runs the tests in parallel.
 class Cli : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("vxcf-cli-" + std::string(info->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "work");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { fs::create_directories(dir_ / "work"); }
 
     // The folder the test writes into; the program's captured streams live beside it.
     fs::path work() const { return dir_ / "work"; }
@@ -100,7 +94,8 @@ class Cli : public ::testing::Test {
         return r;
     }
 
-    fs::path dir_;
+    vorlant::test::TestDir own_;
+    const fs::path& dir_ = own_.path;
 };
 
 TEST_F(Cli, ConvertsToStandardOutput) {

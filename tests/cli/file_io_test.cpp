@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "../test_dir.h"
 #include "cli/file_io.h"
 
 namespace fs = std::filesystem;
@@ -18,12 +20,10 @@ using vxcf::cli::readLines;
 
 namespace {
 
-// The same in a death test's child, which runs the test again from its start.
-fs::path workDir() {
-    const fs::path dir = fs::temp_directory_path() / "vxcf_cli_file_io_test";
-    fs::create_directories(dir);
-    return dir;
-}
+// A death test's child runs the test again from its start, in a process of
+// its own, and must work in its parent's folder: the parent names it in the
+// environment, which the child inherits.
+constexpr const char* kParentDir = "VXCF_FILE_IO_TEST_DIR";
 
 // "row N\n" lines, then a last line without a break, to exactly `size` bytes.
 fs::path writeRows(const fs::path& path, std::size_t size) {
@@ -38,7 +38,8 @@ fs::path writeRows(const fs::path& path, std::size_t size) {
 } // namespace
 
 TEST(CliFileIo, ReadsTheLinesWhateverTheSize) {
-    const fs::path dir = workDir();
+    const vorlant::test::TestDir own;
+    const fs::path& dir = own.path;
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     for (const std::size_t size : {std::size_t{17}, page - 1, page, 3 * page, 3 * page + 5}) {
         const fs::path file = writeRows(dir / "rows.txt", size);
@@ -50,7 +51,6 @@ TEST(CliFileIo, ReadsTheLinesWhateverTheSize) {
         EXPECT_EQ(last.find_first_not_of('z'), std::string_view::npos) << size;
         EXPECT_EQ(last.data()[last.size()], '\0') << "no NUL after the text at " << size;
     }
-    fs::remove_all(dir);
 }
 
 // A file that loses its pages under the program (truncated by another one)
@@ -58,7 +58,11 @@ TEST(CliFileIo, ReadsTheLinesWhateverTheSize) {
 // instead of a bare bus error.
 TEST(CliFileIoDeathTest, FileShortenedWhileReadStopsAndRemovesThePartialOutput) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const fs::path dir = workDir();
+    const char* parent = std::getenv(kParentDir);
+    const std::unique_ptr<vorlant::test::TestDir> own(parent ? nullptr
+                                                             : new vorlant::test::TestDir);
+    const fs::path dir = parent ? fs::path(parent) : own->path;
+    if (!parent) ::setenv(kParentDir, dir.c_str(), 1);
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const fs::path file = writeRows(dir / "shortened.xcf", 4 * page + 100);
     const fs::path partial = dir / ".out.txt.tmp";
@@ -76,5 +80,5 @@ TEST(CliFileIoDeathTest, FileShortenedWhileReadStopsAndRemovesThePartialOutput) 
         testing::ExitedWithCode(1),
         "shortened.xcf: the file changed or could not be read while it was converted");
     EXPECT_FALSE(fs::exists(partial));
-    fs::remove_all(dir);
+    ::unsetenv(kParentDir);
 }

@@ -1,7 +1,10 @@
 # A file whose output spans many 64 KiB pieces: -o (written piece by piece)
 # and standard output (written at once) must give the same bytes, for layouts
 # that shorten, keep and lengthen the rows. The program runs through EMULATOR
-# when one is given (wine for a Windows build).
+# when one is given (wine for a Windows build), in a folder of its own under
+# WORK.
+include(${CMAKE_CURRENT_LIST_DIR}/../unique_dir.cmake)
+vxcf_unique_dir(WORK ${WORK}/large-output)
 execute_process(COMMAND ${PYTHON} ${SCRIPT} --lines 20000 -o ${WORK}/large.xcf RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "make_sample.py failed: ${rc}")
@@ -29,3 +32,4 @@ foreach(args
     message(FATAL_ERROR "${args}: -o and standard output differ")
   endif()
 endforeach()
+file(REMOVE_RECURSE ${WORK})

@@ -1,4 +1,9 @@
-# Regenerates the sample into OUT and compares it with the shipped SAMPLE.
+# Regenerates the sample into a folder of its own beside OUT and compares it
+# with the shipped SAMPLE.
+include(${CMAKE_CURRENT_LIST_DIR}/../unique_dir.cmake)
+vxcf_unique_dir(dir ${OUT})
+get_filename_component(name ${OUT} NAME)
+set(OUT ${dir}/${name})
 execute_process(COMMAND ${PYTHON} ${SCRIPT} -o ${OUT} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "make_sample.py failed: ${rc}")
@@ -7,3 +12,4 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SAMPLE} ${OUT} RESUL
 if(NOT diff EQUAL 0)
   message(FATAL_ERROR "${SAMPLE} differs from what tools/make_sample.py writes; run it again")
 endif()
+file(REMOVE_RECURSE ${dir})

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_dir.h"
 #include "valid_arta.h"
 
 namespace {
@@ -68,14 +69,7 @@ struct Result {
 
 class WindowsCli : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("vxcf-cli-" + std::string(info->name()) + "-" +
-                                            std::to_string(::GetCurrentProcessId()));
-        fs::remove_all(dir_);
-        fs::create_directories(work());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { fs::create_directories(work()); }
 
     fs::path work() const { return dir_ / "work"; }
 
@@ -114,7 +108,8 @@ class WindowsCli : public ::testing::Test {
         return r;
     }
 
-    fs::path dir_;
+    vorlant::test::TestDir own_;
+    const fs::path& dir_ = own_.path;
 };
 
 // Standard output is binary: each CR LF arrives as it is, never as CR CR LF,
@@ -254,6 +249,22 @@ TEST_F(WindowsCli, InputWildcardsExpandAsWindowsProgramsDo) {
     EXPECT_EQ(r.status, 2u);
     EXPECT_EQ(r.err, "vorlantxcf-cli: no file matches \"" + utf8(none) +
                          "\"\nTry 'vorlantxcf-cli --help'.\n");
+}
+
+// A pattern written with forward slashes, as a POSIX shell takes it: the
+// names keep the folder as written and reach their files; the order ignores
+// case, so mic2 comes before Mic3 (a case-sensitive one would put Mic3 first).
+TEST_F(WindowsCli, ForwardSlashWildcardKeepsItsFolder) {
+    fs::create_directory(work() / "in");
+    for (const char* name : {"Mic3.xcf", "mic2.xcf"})
+        fs::copy_file(kFixtures / "valid.xcf", work() / "in" / name);
+    const fs::path before = fs::current_path();
+    fs::current_path(work()); // the started program's working folder too
+    const Result r = run({"--info", "in/*.xcf"});
+    fs::current_path(before);
+    EXPECT_EQ(r.status, 0u) << r.err;
+    EXPECT_EQ(r.out.rfind("in/mic2.xcf\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nin/Mic3.xcf\n"), std::string::npos) << r.out;
 }
 
 // A missing -O folder is one message before any input is read.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "../test_dir.h"
 #include "convert/atomic_file.h"
 #include "convert/atomic_file_platform.h"
 #include "xcf/error.h"
@@ -17,11 +18,8 @@ using vxcf::writeFileAtomically;
 namespace {
 class AtomicFile : public testing::Test {
   protected:
-    fs::path dir =
-        fs::temp_directory_path() /
-        ("vxcf_atomic_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
+    vorlant::test::TestDir own;
+    const fs::path& dir = own.path;
     std::string read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         std::stringstream s;

@@ -30,7 +30,8 @@ foreach(step IN LISTS steps)
   list(APPEND cases
     "rounding-steps-${CMAKE_MATCH_1}.txt|-f frd-file ${CMAKE_MATCH_2}|rounding-steps.xcf")
 endforeach()
-file(MAKE_DIRECTORY ${OUT})
+include(${CMAKE_CURRENT_LIST_DIR}/../unique_dir.cmake)
+vxcf_unique_dir(OUT ${OUT})
 # The worked example carries no valid checksum (its magnitudes have three
 # decimals), which the CLI refuses; a microphone serial of 1000.005 makes the
 # total whole again without touching anything the layouts write.
@@ -67,3 +68,4 @@ if(failed)
   string(REPLACE ";" "\n" failed "${failed}")
   message(FATAL_ERROR "${failed}")
 endif()
+file(REMOVE_RECURSE ${OUT})

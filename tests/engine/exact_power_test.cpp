@@ -58,6 +58,30 @@ TEST(ExactPower, CorrectlyRoundedBits) {
         EXPECT_EQ(powerRule(r.x, r.e), r.expected) << std::hexfloat << r.x << " ^ " << r.e;
 }
 
+// The exact evaluation's own special cases, asked of it directly: the quick
+// one settles these first, so through powerRule they would not reach them.
+TEST(ExactPower, SpecialCasesOnTheExactPath) {
+    struct Row {
+        const char* what;
+        double x, e, expected;
+    };
+    const Row rows[] = {
+        // 18 = 9 * 2^1: the odd power of two has no exact square root
+        {"18^1.5 = 54 sqrt(2)", 18.0, 1.5, 0x1.31785a67b5a75p+6},
+        {"9^-0.5 = 1/3, not 3", 9.0, -0.5, 0x1.5555555555555p-2},
+        // e ln x about 1.5 * 2^-53, between 2^-61 and 2^-52: not rounded
+        // to 1 as a smaller one is, but to the next double above 1; ln x
+        // next to 1 and as k ln 2 + ln c alike
+        {"(1 + 2^-52)^0.75", 1.0 + 0x1p-52, 0.75, 1.0 + 0x1p-52},
+        {"2^(1.5 * 2^-53 / ln 2)", 2.0, 0x1.14ff58be0a23fp-52, 1.0 + 0x1p-52},
+        {"(1 + 2^-52)^0.25 rounds to 1", 1.0 + 0x1p-52, 0.25, 1.0},
+    };
+    for (const Row& r : rows) {
+        const double got = detail::exactPow(r.x, r.e);
+        EXPECT_EQ(got, r.expected) << r.what << ": " << std::hexfloat << got;
+    }
+}
+
 // The quick evaluation answers only where it is sure of the rounding: results
 // exactly on or within about 2^-100 of a halfway point between two doubles go
 // to the exact evaluation.

@@ -311,6 +311,50 @@ INSTANTIATE_TEST_SUITE_P(
                   "EASERA: it reads ETX, not text"}),
     [](const testing::TestParamInfo<CheckCase>& param) { return std::string(param.param.name); });
 
+// The advice for characters beyond ASCII follows the header line that has
+// them: the MICinfo line is left out, any other needs a layout without a header.
+TEST(ResultCheck, NonAsciiAdviceFitsTheLine) {
+    struct Case {
+        const char* what;
+        const char* format;
+        bool micInfo;
+        const char* micName;
+        const char* sensitivity;
+        const char* advice; // how the warning ends
+    };
+    const char* const name = "Mikrof\xc3\xb3n";
+    const char* const sensitivity = "12\xc2\xb7"
+                                    "45";
+    const char* const noHeader =
+        ": pick default/custom without MICinfo or frd-file, which have no header";
+    const Case cases[] = {
+        {"in the MICinfo line", "default/custom", true, name, "12.45", ": leave out MICinfo"},
+        {"in a layout's header", "Arta", false, "MIC-A1", sensitivity, noHeader},
+        // MICinfo checked on a layout without a MICinfo line (the window
+        // opens MICinfo again when a destination is chosen after the preset)
+        {"MICinfo checked, no MICinfo line", "Smaart", true, "MIC-A1", sensitivity, noHeader},
+    };
+    for (const Case& c : cases) {
+        XcfBuilder b;
+        b.check = "0";
+        b.rows = kGoodRows;
+        b.micName = c.micName;
+        b.sensitivity = c.sensitivity;
+        ConversionOptions o = optionsForFormat(c.format);
+        o.micInfo = c.micInfo;
+        Conversion conv;
+        convert(TextLines::fromBytes(b.text()), o, conv);
+        const ResultCheck check = checkResult(o, conv);
+        ASSERT_EQ(check.warnings.size(), 1u) << c.what;
+        const std::string& text = check.warnings[0].text;
+        EXPECT_EQ(check.warnings[0].kind, WarningKind::NonAscii) << c.what;
+        const std::string advice = c.advice;
+        EXPECT_TRUE(text.size() > advice.size() &&
+                    text.compare(text.size() - advice.size(), advice.size(), advice) == 0)
+            << c.what << ": " << text;
+    }
+}
+
 TEST(ResultCheck, PlainDecimals) {
     for (const char* plain : {"0", "20", "-0.153", "1000.00", "007.5"})
         EXPECT_TRUE(isPlainDecimal(plain)) << plain;

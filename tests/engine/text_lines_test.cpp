@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "../test_dir.h"
 #include "xcf/error.h"
 #include "xcf/text_lines.h"
 
@@ -92,8 +93,8 @@ TEST(TextLines, ByteOrderMarks) {
 
 TEST(TextLines, FileErrorsNameTheFile) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "vxcf_text_lines_test";
-    fs::create_directories(dir);
+    const vorlant::test::TestDir own;
+    const fs::path& dir = own.path;
     EXPECT_THROW(TextLines::fromFile(dir), vxcf::Error);
     try {
         TextLines::fromFile(dir / "missing.xcf");
@@ -116,5 +117,4 @@ TEST(TextLines, FileErrorsNameTheFile) {
                   std::string::npos)
             << e.what();
     }
-    fs::remove_all(dir);
 }

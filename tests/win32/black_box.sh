@@ -1,13 +1,10 @@
 #!/bin/bash
 # The window started as a user starts it, and a tool working it from outside
 # the program (finding it by its caption, closing it at the end); the program
-# must then end by itself with status 0. Runs on a virtual display when there
-# is none.
+# must then end by itself with status 0. Runs on the display on_display.sh
+# gives it.
 #   black_box.sh WINE_RUN PROGRAM TOOL [ARGUMENTS...]
 set -u
-if [ -z "${DISPLAY:-}" ] && [ -z "${VXCF_ON_XVFB:-}" ]; then
-  VXCF_ON_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
-fi
 wine_run=$1 program=$2
 shift 2
 "$wine_run" "$program" &

@@ -33,6 +33,10 @@ void expectShowsState(FaceSession& s) {
         const ControlDesign& c = design[i];
         const ControlState& state = s.script->behaviour().state().controls[i];
         HWND hwnd = s.window.widgets()[i].hwnd;
+        // A control on a disabled page is disabled with it.
+        const std::optional<std::size_t> page = pageOf(i);
+        const bool enabled =
+            state.enabled && (!page || s.script->behaviour().state().controls[*page].enabled);
         SCOPED_TRACE(c.name.empty() ? c.caption : c.name);
         switch (c.kind) {
         case ControlKind::Label:
@@ -52,7 +56,7 @@ void expectShowsState(FaceSession& s) {
             for (std::size_t k = 0; k < c.items.size(); ++k) {
                 EXPECT_EQ(checked(s.item(c.name, k)), int(k) == state.selected) << k;
                 EXPECT_EQ(::IsWindowEnabled(s.item(c.name, k)) != FALSE,
-                          state.enabled && state.itemEnabled[k])
+                          enabled && state.itemEnabled[k])
                     << k;
             }
             break;
@@ -64,7 +68,7 @@ void expectShowsState(FaceSession& s) {
         }
         if (c.kind != ControlKind::Page && c.kind != ControlKind::Picture &&
             c.kind != ControlKind::Panel) {
-            EXPECT_EQ(::IsWindowEnabled(hwnd) != FALSE, state.enabled);
+            EXPECT_EQ(::IsWindowEnabled(hwnd) != FALSE, enabled);
             EXPECT_EQ((::GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0, state.visible);
         }
     }
@@ -255,8 +259,8 @@ TEST(Face, TheDestinationViewTakesTypingAndPastes) {
     EXPECT_EQ(caret().second - x, width(L"x"));
     ::SetFocus(s.control("buSpecSource"));
     EXPECT_EQ(caret().first, nullptr);
-    ::SetFocus(s.control("meSource")); // read-only: no caret
-    EXPECT_EQ(caret().first, nullptr);
+    ::SetFocus(s.control("meSource")); // read-only, with a caret to read it by
+    EXPECT_EQ(caret().first, s.control("meSource"));
     // Through the dialog manager, as the window's message loop hands keys
     // over: a letter is typed, not taken for an access key (Alt+L's "l").
     MSG letter{dest, WM_CHAR, L'l', 0, 0, {}};
