@@ -21,6 +21,7 @@
 #include "convert/atomic_file.h"
 #include "convert/converter.h"
 #include "convert/result_check.h"
+#include "convert/sensitivity.h"
 #include "convert/utf8_path.h"
 #include "xcf/checksum.h"
 #include "xcf/error.h"
@@ -87,8 +88,10 @@ int convertOne(const Options& options, const std::string& file) {
             // Straight into the temporary file, piece by piece; it is opened
             // with the first piece, so a bad row in a small file is reported
             // before any trouble with the destination. A failure drops it.
-            const std::filesystem::path dest = pathFromUtf8(
-                options.output ? *options.output : outputPathInDir(*options.outputDir, file));
+            const std::filesystem::path dest =
+                pathFromUtf8(options.output ? *options.output
+                                            : outputPathInDir(*options.outputDir, file,
+                                                              outputExtension(options)));
             std::optional<AtomicFile> out;
             const auto open = [&] {
                 out.emplace(dest);
@@ -117,7 +120,8 @@ int convertOne(const Options& options, const std::string& file) {
             if (options.output || options.outputDir)
                 writeFileAtomically(pathFromUtf8(options.output
                                                      ? *options.output
-                                                     : outputPathInDir(*options.outputDir, file)),
+                                                     : outputPathInDir(*options.outputDir, file,
+                                                                       outputExtension(options))),
                                     conversion.output);
             else
                 writeOut(conversion.output);
@@ -127,7 +131,8 @@ int convertOne(const Options& options, const std::string& file) {
     });
 }
 
-// --info: the 25 identification values and the checksum state.
+// --info: the 25 identification values, the sensitivity in mV/Pa and dBV,
+// and the checksum state.
 int infoOne(const std::string& file, bool first) {
     return guarded(file, [&] {
         std::size_t bytes = 0;
@@ -152,6 +157,7 @@ int infoOne(const std::string& file, bool first) {
         out += file + "\n";
         for (const auto& field : identificationFields())
             out += line(field.caption, ident.*(field.value), field.unit);
+        out += line("Sensitivity:", sensitivityText(ident.MICmV), "");
 
         std::optional<Error> failure; // a row or serial that stops the checksum
         ChecksumCheck check;
@@ -226,7 +232,7 @@ int main(int argc, char** argv) {
     }
     if (options.mode == Mode::Info) {
         try {
-            writeOut(readersText());
+            writeOut(readersText() + programsText(options.conversion.program));
         } catch (const Error& e) {
             writeErr(std::string(kProgram) + ": " + e.what() + "\n");
             status = std::max(status, int(kFailed));

@@ -17,4 +17,8 @@ std::string warningLines(std::string_view file, const ResultCheck& check, bool s
 // Each format and the reading programs that take it, one line each.
 std::string readersText();
 
+// Each reading program's profile (only the one named `only`, when given):
+// the layout to write and the file name's end, then its verdict on each layout.
+std::string programsText(std::string_view only);
+
 } // namespace vxcf::cli

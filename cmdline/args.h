@@ -54,8 +54,12 @@ ParseResult parseArgs(int argc, const char* const* argv); // argv[0] is skipped
 std::optional<std::string_view> canonicalFormatName(std::string_view name);
 
 // Where -O DIR puts the result of `input`: DIR/<input file name without a
-// final ".xcf" (in any case)>.txt.
-std::string outputPathInDir(std::string_view dir, std::string_view input);
+// final ".xcf" (in any case)><extension>.
+std::string outputPathInDir(std::string_view dir, std::string_view input,
+                            std::string_view extension = ".txt");
+
+// The extension -O gives the results: the reading program's (--for), or ".txt".
+std::string_view outputExtension(const Options& options);
 
 // Where the picture of `input` goes: with -O DIR, DIR/<input file name
 // without a final ".xcf">.<extension of the --plot argument>; otherwise the

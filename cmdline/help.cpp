@@ -5,6 +5,7 @@
 #include "cmdline/args.h"
 #include "cmdline/option_table.h"
 #include "convert/formats.h"
+#include "convert/programs.h"
 #include "convert/vocabulary.h"
 
 namespace vxcf::cli {
@@ -58,6 +59,14 @@ std::string formatList() {
     return text;
 }
 
+// "a, b, c": the reading programs' names.
+std::string programList() {
+    std::string text;
+    for (std::string_view name : programNames())
+        text += (text.empty() ? "" : ", ") + std::string(name);
+    return text;
+}
+
 } // namespace
 
 std::string detail::usageOf(const OptionDef& def) {
@@ -74,7 +83,9 @@ std::string detail::usageOf(const OptionDef& def) {
 }
 
 std::string detail::helpOf(const OptionDef& def) {
-    return def.formats ? formatList() + "; " + std::string(def.help) : std::string(def.help);
+    if (def.formats) return formatList() + "; " + std::string(def.help);
+    if (def.longName == kForOption) return programList() + "; " + std::string(def.help);
+    return std::string(def.help);
 }
 
 namespace {

@@ -30,6 +30,9 @@ struct OptionDef {
     std::string_view help; // for --help; wrapped to the terminal's 80 columns
 };
 
+// The option that chooses the reading program; --help lists the programs first.
+inline constexpr std::string_view kForOption = "for";
+
 // Every option, in the order --help lists them.
 std::span<const OptionDef> optionTable();
 

@@ -13,6 +13,7 @@
 #include "cmdline/option_table.h"
 #include "convert/formats.h"
 #include "convert/option_rules.h"
+#include "convert/programs.h"
 #include "convert/vocabulary.h"
 
 namespace vxcf::cli {
@@ -24,6 +25,8 @@ struct Reading {
     Options& o;
     ExpandInput expand; // null: inputs as they stand
     std::string_view format = kFormatNames[0];
+    bool formatGiven = false;                // -f: the layout, even beside --for
+    const ProgramProfile* program = nullptr; // --for
     // The items chosen, in the order given: a later choice of a group wins.
     std::vector<std::pair<const OptionGroup*, int>> picked;
     bool info = false;
@@ -37,6 +40,7 @@ namespace {
 
 using detail::endsWithIgnoreCase;
 using detail::equalsIgnoreCase;
+using detail::kForOption;
 using detail::OptionDef;
 using detail::Reading;
 
@@ -84,13 +88,24 @@ constexpr OptionDef groupRow(const OptionGroup& group, Words words, std::string_
 constexpr std::array kOptions{
     OptionDef{'f', "format", "NAME", nullptr, false, true,
               [](Reading& r, const OptionDef&, std::string_view v) {
-                  if (auto exact = canonicalFormatName(v))
+                  if (auto exact = canonicalFormatName(v)) {
                       r.format = *exact;
-                  else
+                      r.formatGiven = true;
+                  } else
                       r.error = unknownValue("format", v, kFormatNames);
               },
               "applies that format's preset of delimiter, decimal separator and phase, as "
               "choosing it in the window does"},
+    OptionDef{0, kForOption, "PROGRAM", nullptr, false, false,
+              [](Reading& r, const OptionDef&, std::string_view v) {
+                  if (const ProgramProfile* p = programProfile(v))
+                      r.program = p;
+                  else
+                      r.error = unknownValue("program", v, programNames());
+              },
+              "writes the file for that reading program (any case; quote a name with spaces): "
+              "its layout and options, with -O its file name's extension; warns where other "
+              "options or the file's range do not suit it"},
     OptionDef{'o', "output", "PATH", nullptr, false, false,
               [](Reading& r, const OptionDef&, std::string_view v) { r.o.output = std::string(v); },
               "the destination file (one input only); without -o and -O the result goes to "
@@ -98,7 +113,8 @@ constexpr std::array kOptions{
     OptionDef{
         'O', "output-dir", "DIR", nullptr, false, false,
         [](Reading& r, const OptionDef&, std::string_view v) { r.o.outputDir = std::string(v); },
-        "one destination per input: DIR/<input name without .xcf>.txt"},
+        "one destination per input: DIR/<input name without .xcf>.txt (with --for, the "
+        "program's extension)"},
     groupRow(kDelimiterGroup, Words::Listed, "overrides the preset"),
     groupRow(kDecimalGroup, Words::Listed, "overrides the preset"),
     groupRow(kPhaseGroup, Words::Listed, "overrides the preset"),
@@ -126,7 +142,8 @@ constexpr std::array kOptions{
     OptionDef{0, "info", "", nullptr, false, false,
               [](Reading& r, const OptionDef&, std::string_view) { r.info = true; },
               "print the file's identification values and its checksum state, convert nothing, "
-              "then which reading programs take each format"},
+              "then which reading programs take each format and what to write for each (with "
+              "--for, for that one)"},
     OptionDef{'q', "quiet", "", nullptr, false, false,
               [](Reading& r, const OptionDef&, std::string_view) { r.o.quiet = true; },
               "no warnings about what reading programs may trip on in the result"},
@@ -279,10 +296,15 @@ std::string crossCheck(const Reading& r) {
     return {};
 }
 
-// The format's preset, as the engine gives it, then the items chosen.
+// The format's preset, as the engine gives it, the program's own items
+// beside its layout, then the items chosen.
 void applyChoices(const Reading& r, ConversionOptions& c) {
     ConversionOptions chosen = optionsForFormat(r.format);
     chosen.micInfo = c.micInfo;
+    if (r.program) {
+        chosen.program = std::string(r.program->name);
+        if (r.program->phase && r.format == r.program->layout) chosen.phase = *r.program->phase;
+    }
     for (const auto& [group, item] : r.picked)
         setItem(chosen, *group, item);
     c = std::move(chosen);
@@ -303,6 +325,7 @@ ParseResult detail::parseWords(const std::vector<std::string_view>& args, Expand
         return result;
     }
     result.options.mode = r.info ? Mode::Info : Mode::Convert;
+    if (r.program && !r.formatGiven) r.format = r.program->layout;
     applyChoices(r, result.options.conversion);
     result.error = crossCheck(r);
     return result;
@@ -315,7 +338,13 @@ std::optional<std::string_view> canonicalFormatName(std::string_view name) {
 }
 
 std::vector<std::string> conversionArgs(const ConversionOptions& c) {
-    std::vector<std::string> args = {"--format", c.dataform};
+    std::vector<std::string> args;
+    if (!c.program.empty()) {
+        args.push_back("--" + std::string(detail::kForOption));
+        args.push_back(c.program);
+    }
+    args.emplace_back("--format");
+    args.push_back(c.dataform);
     for (const OptionGroup& group : kOptionGroups) {
         args.push_back("--" + std::string(group.option));
         args.emplace_back(group.items[static_cast<std::size_t>(group.get(c))].word);

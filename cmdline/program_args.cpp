@@ -6,6 +6,7 @@
 
 #include "cmdline/args.h"
 #include "cmdline/option_table.h"
+#include "convert/programs.h"
 #include "convert/utf8_path.h"
 
 namespace vxcf::cli {
@@ -23,7 +24,7 @@ std::string sameDestination(const Options& o) {
     if (!o.outputDir) return {};
     std::set<std::string> seen;
     for (const auto& input : o.inputs) {
-        std::string dest = outputPathInDir(*o.outputDir, input);
+        std::string dest = outputPathInDir(*o.outputDir, input, outputExtension(o));
         if (!seen.insert(dest).second) return "two inputs would both be written to " + dest;
     }
     return {};
@@ -31,8 +32,14 @@ std::string sameDestination(const Options& o) {
 
 } // namespace
 
-std::string outputPathInDir(std::string_view dir, std::string_view input) {
-    return pathInDir(dir, input, ".txt");
+std::string outputPathInDir(std::string_view dir, std::string_view input,
+                            std::string_view extension) {
+    return pathInDir(dir, input, extension);
+}
+
+std::string_view outputExtension(const Options& options) {
+    const ProgramProfile* program = programProfile(options.conversion.program);
+    return program ? program->extension : ".txt";
 }
 
 std::string plotPathFor(const Options& options, std::string_view input) {

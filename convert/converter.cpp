@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <new>
+#include <string_view>
 
 #include "convert/result_check.h"
 #include "convert/vocabulary.h"
@@ -73,16 +75,37 @@ void writeHeader(const ConversionOptions& o, Conversion& c) {
         writeHeaderLine(line, o, c);
 }
 
-// Notes the first row whose frequency does not rise and the first number
-// copied as it stands that is no plain decimal.
+// Notes the first row whose frequency does not rise, the first number
+// copied as it stands that is no plain decimal, and the rows' frequency range.
 class RowNotes {
   public:
     RowNotes(const ConversionOptions& o, OutputNotes& notes) : o_(o), n_(notes) {}
+    // The range's texts are kept as views into the source while the rows
+    // run (a rising file moves the top every row) and copied once here,
+    // also when a bad row stops the conversion. Out of memory for them,
+    // they stay empty: the rows' values are noted all the same.
+    ~RowNotes() {
+        try {
+            n_.lowestText = lowest_;
+            n_.highestText = highest_;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    RowNotes(const RowNotes&) = delete;
+    RowNotes& operator=(const RowNotes&) = delete;
     void row(std::size_t line, const RowFields& f, double freq, bool corrected) {
         if (!n_.orderLine && havePrevious_ && !(freq > previous_)) {
             n_.orderLine = line;
             n_.orderText = std::string(f.freq);
             n_.orderRepeats = freq == previous_;
+        }
+        if (!havePrevious_ || freq < n_.lowestHz) {
+            n_.lowestHz = freq;
+            lowest_ = f.freq;
+        }
+        if (!havePrevious_ || freq > n_.highestHz) {
+            n_.highestHz = freq;
+            highest_ = f.freq;
         }
         havePrevious_ = true;
         previous_ = freq;
@@ -106,6 +129,7 @@ class RowNotes {
     OutputNotes& n_;
     bool havePrevious_ = false;
     double previous_ = 0;
+    std::string_view lowest_, highest_; // the texts of the lowest and highest frequency
 };
 
 // Splits and reads a plain row in one pass; false sends the row to the

@@ -26,6 +26,9 @@ struct ConversionOptions {
     CorrectionChoice corrections;
     bool micInfo = false;
     Prefix prefix = Prefix::Semicolon;
+    // The reading program the file is for (a name of kPrograms in
+    // convert/programs.h); empty: none. Only the result check reads it.
+    std::string program;
 };
 
 // The eight value texts of the format summary after a conversion; the
@@ -62,6 +65,9 @@ struct OutputNotes {
     std::size_t plainLine = 0;    // 1-based XCF line of a copied number that is no plain decimal
     std::string_view plainColumn; // "frequency", "magnitude" or "phase"
     std::string plainText;        // that number's text
+    double lowestHz = 0;          // the lowest and highest frequency of the rows written
+    double highestHz = 0;
+    std::string lowestText, highestText; // their texts as written
 };
 
 struct Conversion {

@@ -1,9 +1,10 @@
 #pragma once
 // The target layouts, one row each: the name, the header lines the
-// converter writes, the option preset choosing the layout applies and the
-// key its readers are listed under. Every list of layouts (the window's, the
-// command line's, the web page's, the fuzz target's, the readers' table and
-// the documents' tables) is this table or is checked against it.
+// converter writes and the option preset choosing the layout applies; the
+// programs' verdicts follow its order (convert/programs.h). Every list
+// of layouts (the window's, the command line's, the web page's, the fuzz
+// target's, the profiles' verdicts and the documents' tables) is this table
+// or is checked against it.
 #include <array>
 #include <cstddef>
 #include <span>
@@ -42,7 +43,6 @@ struct FormatPreset {
     DecimalSeparator decimal;
     PhaseHandling phase;
     bool fixed;
-    std::string_view readers; // its row's subject in kReaderTable (convert/readers.h)
 };
 
 namespace detail {
@@ -61,17 +61,17 @@ inline constexpr std::span<const std::string_view> kNoLines{};
 // The layouts in the order the lists show them; the first is the default.
 inline constexpr auto kFormats = std::to_array<FormatPreset>({
     {"default/custom", detail::kNoLines, detail::kMicInfoLine, "0", FieldDelimiter::Tab,
-     DecimalSeparator::Dot, PhaseHandling::Remove, false, "default/custom"},
+     DecimalSeparator::Dot, PhaseHandling::Remove, false},
     {"Arta", detail::kArtaHeader, "", "3", FieldDelimiter::DoubleSpace, DecimalSeparator::Dot,
-     PhaseHandling::Remove, true, "Arta"},
+     PhaseHandling::Remove, true},
     {"frd-file", detail::kNoLines, "", "0", FieldDelimiter::Space, DecimalSeparator::Dot,
-     PhaseHandling::Zero, true, "frd-file"},
+     PhaseHandling::Zero, true},
     {"RplusD", detail::kRplusDHeader, "", "2", FieldDelimiter::DoubleSpace, DecimalSeparator::Dot,
-     PhaseHandling::Add, true, "RplusD"},
+     PhaseHandling::Add, true},
     {"RT-capture", detail::kRtCaptureHeader, "", "1", FieldDelimiter::Tab, DecimalSeparator::Dot,
-     PhaseHandling::Add, true, "RT-capture"},
+     PhaseHandling::Add, true},
     {"Smaart", detail::kSmaartHeader, "", "2", FieldDelimiter::Tab, DecimalSeparator::Dot,
-     PhaseHandling::Remove, true, "Smaart"},
+     PhaseHandling::Remove, true},
 });
 
 // The layout names in table order.

@@ -3,7 +3,7 @@
 #include "convert/converter.h"
 #include "convert/formats.h"
 #include "convert/option_rules.h"
-#include "convert/readers.h"
+#include "convert/programs.h"
 #include "convert/vocabulary.h"
 
 namespace vxcf {
@@ -92,6 +92,66 @@ void checkHeader(const OutputNotes& n, ResultCheck& out) {
                             : "pick " + layoutsWithoutHeader() + ", which have no header")});
 }
 
+// "--delimiter space": the chosen item of a group as the command line writes it.
+std::string chosenWords(const OptionGroup& group, const ConversionOptions& o) {
+    return "--" + std::string(group.option) + " " +
+           std::string(group.items[static_cast<std::size_t>(group.get(o))].word);
+}
+
+// What the program chosen makes of the file written for it.
+void checkProgram(const ConversionOptions& o, const Conversion& c, ResultCheck& out) {
+    const ProgramProfile* p = programProfile(o.program);
+    if (!p) return;
+    const std::string name(p->name);
+    for (std::size_t f = 0; f < kFormats.size(); ++f)
+        if (kFormats[f].name == o.dataform && kFormats[f].name != p->layout &&
+            isFailure(p->verdicts[f]))
+            out.warnings.push_back({WarningKind::ProgramLayout, 0,
+                                    name + " on " + std::string(kFormats[f].name) + ": " +
+                                        std::string(p->verdicts[f]) + ": pick " +
+                                        std::string(p->layout) + " for it (leave out -f)"});
+    // Items changed from what --for writes for the layout that the program
+    // misreads (a layout it fails on is named above, its preset with it).
+    ConversionOptions chosen = optionsForFormat(o.dataform);
+    if (p->phase && o.dataform == p->layout) chosen.phase = *p->phase;
+    std::string misread;
+    const auto add = [&](std::string words) {
+        misread += (misread.empty() ? "" : " and ") + words;
+    };
+    if (o.delimiter != chosen.delimiter &&
+        !(p->delimiters & (1u << static_cast<unsigned>(o.delimiter))))
+        add(chosenWords(kDelimiterGroup, o));
+    if (o.decimal != chosen.decimal && o.decimal == DecimalSeparator::Comma &&
+        isFailure(p->decimalComma))
+        add(chosenWords(kDecimalGroup, o));
+    if (o.phase != chosen.phase && p->phase && *p->phase != PhaseHandling::Remove &&
+        o.phase == PhaseHandling::Remove)
+        add(chosenWords(kPhaseGroup, o));
+    if (!misread.empty())
+        out.warnings.push_back({WarningKind::ProgramOption, 0,
+                                name + " misreads " + misread +
+                                    " (see the guide, \"Which layout for my program?\"): leave "
+                                    "it out"});
+    const OutputNotes& n = c.notes;
+    const bool shortBelow = p->lowestHz > 0 && (c.rows == 0 || n.lowestHz > p->lowestHz);
+    const bool shortAbove = p->highestHz > 0 && (c.rows == 0 || n.highestHz < p->highestHz);
+    if (shortBelow || shortAbove) {
+        std::string needed = name + " needs rows";
+        if (p->lowestHz > 0) needed += " from " + std::to_string(p->lowestHz) + " Hz";
+        if (p->highestHz > 0) needed += " up to " + std::to_string(p->highestHz) + " Hz";
+        out.warnings.push_back(
+            {WarningKind::ProgramRange, 0,
+             needed + "; the rows written " +
+                 (c.rows == 0 ? std::string("are none")
+                              : "reach from " + n.lowestText + " Hz to " + n.highestText + " Hz") +
+                 ": use a calibration file that covers the range, or expect the program to "
+                 "refuse the file or to guess the ends"});
+    }
+    if (!p->advice.empty())
+        out.warnings.push_back(
+            {WarningKind::ProgramAdvice, 0, name + ": " + std::string(p->advice)});
+}
+
 } // namespace
 
 bool isPlainDecimal(std::string_view t) {
@@ -119,11 +179,12 @@ ResultCheck checkResult(const ConversionOptions& options, const Conversion& conv
              "dB or a refused file): pick the decimal point (DOT)"});
     const FormatPreset* format = presetFor(options.dataform);
     if (format) {
-        out.readers = readersOf(format->readers);
+        out.readers = readersOf(format->name);
         checkPreset(options, *format, out);
     }
     checkRows(conversion.notes, out);
     checkHeader(conversion.notes, out);
+    checkProgram(options, conversion, out);
     return out;
 }
 

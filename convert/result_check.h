@@ -20,6 +20,11 @@ enum class WarningKind {
     NotPlainNumber, // a number text copied from the XCF file that is not a plain decimal
     MicInfoSpace,   // the MICinfo line starts with a space
     NonAscii,       // a header line with characters beyond ASCII
+    // With a reading program chosen (ConversionOptions::program):
+    ProgramLayout, // a layout it fails on
+    ProgramOption, // an option item it misreads (a delimiter, a decimal comma, no phase)
+    ProgramRange,  // rows that fall short of the frequency range it needs
+    ProgramAdvice, // what the profile's layout still lacks for it
 };
 
 struct ResultWarning {

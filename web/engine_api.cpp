@@ -22,7 +22,9 @@
 #include "convert/converter.h"
 #include "convert/formats.h"
 #include "convert/option_rules.h"
+#include "convert/programs.h"
 #include "convert/result_check.h"
+#include "convert/sensitivity.h"
 #include "convert/summary_labels.h"
 #include "convert/vocabulary.h"
 #include "corrections/corrections.h"
@@ -79,10 +81,12 @@ template <class Work> const char* reply(Work work) {
     return state.reply.c_str();
 }
 
+// The 25 values by their names, and the sensitivity in mV/Pa and dBV.
 void writeIdentification(Json& j, const Identification& ident) {
     j.key("ident").raw("{");
     for (const IdentificationField& f : identificationFields())
         j.key(f.name).str(ident.*f.value);
+    j.key("sensitivity").str(sensitivityText(ident.MICmV));
     j.raw("}");
 }
 
@@ -138,13 +142,21 @@ void writeFormat(Json& j, std::string_view name) {
 
 extern "C" {
 
-// The lists, item texts, defaults, presets, the rules between the choices
-// and the identification's group boxes: what the page is built from.
+// The lists, item texts, defaults, presets, the reading programs, the rules
+// between the choices and the identification's group boxes: what the page
+// is built from.
 EMSCRIPTEN_KEEPALIVE const char* vx_vocabulary() {
     return reply([](Json& j) {
         const ConversionOptions defaults;
         j.key("formats").list(kFormatNames, writeFormat);
         j.key("defaultFormat").str(defaults.dataform);
+        // The reading programs, as --for takes them: the layout, the phase
+        // item set beside it (-1: the layout's) and the file name's end.
+        j.key("programs").list(kPrograms, [](Json& out, const ProgramProfile& p) {
+            out.raw("{").key("name").str(p.name).key("layout").str(p.layout);
+            out.key("PhaseResponse").num(p.phase ? static_cast<int>(*p.phase) : -1);
+            out.key("extension").str(p.extension).raw("}");
+        });
         j.key("groups").raw("{");
         for (const OptionGroup& g : kOptionGroups)
             writeGroup(j, g);

@@ -11,9 +11,22 @@
 
 #include "app/path_label.h"
 #include "app/radio_group.h"
+#include "convert/programs.h"
 #include "session.h"
 
 using namespace vorlant;
+
+namespace {
+
+// What the warnings list says of a layout's readers (convert/programs.h).
+QString readByText(std::string_view layout) {
+    QStringList names;
+    for (std::string_view reader : vxcf::readersOf(layout))
+        names << QString::fromUtf8(reader.data(), static_cast<qsizetype>(reader.size()));
+    return "This layout is read by: " + names.join(", ") + ".";
+}
+
+} // namespace
 
 class Warnings : public QObject {
     Q_OBJECT
@@ -27,8 +40,7 @@ class Warnings : public QObject {
         QTest::newRow("decimal comma")
             << true << false << QStringLiteral("\u26A0 1 warning about the file")
             << QStringList{"\u26A0 decimal commas in the data rows", "(DOT)",
-                           "This layout is read by: Open Sound Meter, friture, HiFiScan, "
-                           "mic-calibration-txt-to-etx, REW, Smaart."};
+                           readByText("default/custom")};
         QTest::newRow("two") << true << true << QStringLiteral("\u26A0 2 warnings about the file")
                              << QStringList{"decimal commas",
                                             "\n\u26A0 result line 1: the MICinfo line"};

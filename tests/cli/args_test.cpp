@@ -10,6 +10,7 @@
 
 #include "cmdline/args.h"
 #include "convert/formats.h"
+#include "convert/programs.h"
 #include "convert/vocabulary.h"
 
 namespace {
@@ -41,6 +42,7 @@ std::string describe(const Options& o) {
       << word(kProtectorGroup, c.corrections.protector) << " "
       << word(kPhantomGroup, c.corrections.phantom);
     if (c.micInfo) s << " micinfo";
+    if (!c.program.empty()) s << " for=" << c.program;
     if (c.prefix != Prefix::Semicolon) s << " prefix=" << word(kPrefixGroup, c.prefix);
     if (o.output) s << " -o " << *o.output;
     if (o.outputDir) s << " -O " << *o.outputDir;
@@ -71,6 +73,22 @@ struct Good {
 // doublespace dot remove, frd-file space dot zero, RplusD doublespace dot add, RT-capture tab dot
 // add, Smaart and default/custom tab dot remove.
 const Good kGood[] = {
+    // --for: the program's layout and its own items, in any case; -f and
+    // the items given beside it win.
+    {{"--for", "rew", "a.xcf"},
+     "convert default/custom tab dot remove | free none 2 for=REW < a.xcf >"},
+    {{"--for", "SMAART", "a.xcf"},
+     "convert Smaart tab dot remove | free none 2 for=Smaart < a.xcf >"},
+    {{"--for=open sound meter", "a.xcf"},
+     "convert default/custom tab dot remove | free none 2 for=Open Sound Meter < a.xcf >"},
+    {{"--for", "JustOct", "a.xcf"},
+     "convert default/custom tab dot add | free none 2 for=JustOct < a.xcf >"},
+    {{"--for", "JustOct", "--phase", "zero", "a.xcf"},
+     "convert default/custom tab dot zero | free none 2 for=JustOct < a.xcf >"},
+    {{"-f", "Smaart", "--for", "JustOct", "a.xcf"},
+     "convert Smaart tab dot remove | free none 2 for=JustOct < a.xcf >"},
+    {{"--for", "ARTA", "--delimiter", "tab", "-O", "out", "a.xcf"},
+     "convert Arta tab dot remove | free none 2 for=ARTA -O out < a.xcf >"},
     {{"a.xcf"}, "convert default/custom tab dot remove | free none 2 < a.xcf >"},
     {{"-f", "Arta", "a.xcf"}, "convert Arta doublespace dot remove | free none 2 < a.xcf >"},
     {{"--format=frd-file", "a.xcf"}, "convert frd-file space dot zero | free none 2 < a.xcf >"},
@@ -150,6 +168,10 @@ std::vector<std::string_view> wordsOf(const OptionGroup& group) {
 const std::string kPastThePhantomItems = std::to_string(kPhantomItems.size());
 
 const Bad kBad[] = {
+    {{"--for", "Room EQ", "a.xcf"}, unknownWord("program", "Room EQ", programNames())},
+    {{"--for"}, "option '--for' needs a value"},
+    {{"--for", "arta", "--micinfo", "a.xcf"},
+     "--micinfo needs the format default/custom, not Arta"},
     {{}, "no input file"},
     {{"-f", "Arta"}, "no input file"},
     {{"--bogus", "a.xcf"}, "unknown option '--bogus'"},
@@ -258,6 +280,21 @@ TEST(CliArgs, OutputPathInDir) {
 
 // The picture's path: the --plot argument itself, or with -O one beside
 // each output, named after the input with the --plot argument's extension.
+// -O names the results with the extension of the program chosen.
+TEST(CliArgs, OutputExtensionOfTheProgram) {
+    for (const ProgramProfile& p : kPrograms) {
+        const ParseResult r = parseArgs({"--for", p.name, "-O", "out", "a.xcf"});
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(outputExtension(r.options), p.extension) << p.name;
+    }
+    const ParseResult plain = parseArgs({"-O", "out", "a.xcf"});
+    EXPECT_EQ(outputExtension(plain.options), ".txt");
+    EXPECT_EQ(outputPathInDir("out/", "MIC_B.XCF", ".mic"), "out/MIC_B.mic");
+    // Two inputs meeting in one destination are found with the program's extension too.
+    EXPECT_EQ(parseArgs({"--for", "ARTA", "-O", "out", "a.xcf", "b/a.XCF"}).error,
+              "two inputs would both be written to " + outputPathInDir("out", "a", ".mic"));
+}
+
 TEST(CliArgs, PlotPaths) {
     struct Case {
         std::vector<std::string_view> args;
@@ -290,6 +327,8 @@ TEST(CliArgs, ConversionArgsReadBackTheSame) {
          "a.xcf"},
         {"--micinfo", "--prefix", "asterisk", "--delimiter", "semicolon", "a.xcf"},
         {"-f", "RT-capture", "--phantom", "5", "--phase", "zero", "a.xcf"},
+        {"--for", "JustOct", "a.xcf"},
+        {"--for", "Smaart", "-f", "Arta", "--decimal", "comma", "a.xcf"},
     };
     for (const auto& args : given) {
         const ParseResult first = parseArgs(args);

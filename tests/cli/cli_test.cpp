@@ -18,6 +18,7 @@
 
 #include "../test_dir.h"
 #include "convert/formats.h"
+#include "convert/programs.h"
 #include "valid_arta.h"
 
 extern char** environ;
@@ -236,6 +237,9 @@ TEST_F(Cli, InfoShowsValuesAndChecksumState) {
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_NE(good.out.find("  Microphone name:      T-1\n"), std::string::npos) << good.out;
     EXPECT_NE(good.out.find("  Mic Sensitivity:      12.45 mV\n"), std::string::npos) << good.out;
+    EXPECT_NE(good.out.find("  Sensitivity:          12.45 mV/Pa, -38.10 dBV re 1 V/Pa\n"),
+              std::string::npos)
+        << good.out;
     EXPECT_NE(good.out.find("  Checksum state:       VALID\n"), std::string::npos) << good.out;
 
     const Result bad = run({"--info", fixture("bad_checksum.xcf")});
@@ -430,7 +434,8 @@ TEST_F(Cli, WarnsQuietsAndFailsOnStrict) {
         {{"-f", "Arta", "--delimiter", "semicolon", valid},
          0,
          {valid + ": warning: Arta fixes the delimiter and the decimal separator, changed by "
-                  "--delimiter semicolon: the programs that read Arta (friture, HiFiScan, REW)"},
+                  "--delimiter semicolon: the programs that read Arta (REW, friture, HiFiScan, "
+                  "HouseCurve, AudioTools)"},
          true},
         {{"-q", "-f", "Arta", "--delimiter", "semicolon", valid}, 0, {}, true},
         {{"--strict", "-f", "arta", "--delimiter", "doublespace", "--decimal", "dot", valid},
@@ -445,6 +450,23 @@ TEST_F(Cli, WarnsQuietsAndFailsOnStrict) {
          0,
          {valid + ": warning: result line 1: the MICinfo line"},
          true},
+        // A reading program chosen: what it misreads, the range it needs, what it lacks.
+        {{"--for", "REW", valid}, 0, {}, true},
+        {{"--for", "WinMLS", "--delimiter", "space", valid},
+         0,
+         {valid + ": warning: WinMLS misreads --delimiter space",
+          valid + ": warning: WinMLS needs rows from 20 Hz up to 20000 Hz; the rows written "
+                  "reach from 20.00 Hz to 10000.00 Hz"},
+         true},
+        {{"--for", "EASERA", valid},
+         0,
+         {valid + ": warning: EASERA: it reads ETX, not text"},
+         true},
+        {{"-q", "--for", "EASERA", valid}, 0, {}, true},
+        {{"--strict", "--for", "DRC", valid},
+         1,
+         {valid + ": error: DRC: it needs a first row at 0 Hz"},
+         false},
         {{trips},
          0,
          {trips + ": warning: XCF line 34: frequency \"1000.00\" repeats",
@@ -485,12 +507,42 @@ TEST_F(Cli, WarnsQuietsAndFailsOnStrict) {
 #endif
 }
 
+// --for names the results with the program's extension, takes its name in
+// any case and lists the names it knows when it takes none of them.
+TEST_F(Cli, ForProgramNamesTheFileAndKnowsItsPrograms) {
+    const Result r = run({"--for", "arta", "-O", work().string(), fixture("valid.xcf")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(listDir(work()), (std::set<std::string>{"valid.mic"}));
+    EXPECT_EQ(readFile(work() / "valid.mic"), kValidArta);
+
+    const Result unknown = run({"--for", "Room EQ", fixture("valid.xcf")});
+    EXPECT_EQ(unknown.status, 2);
+    std::string names;
+    for (std::string_view name : vxcf::programNames())
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    EXPECT_EQ(unknown.err, "vorlantxcf-cli: unknown program \"Room EQ\" (use one of: " + names +
+                               ")\nTry 'vorlantxcf-cli --help'.\n");
+
+    // --info with --for gives that program's profile alone.
+    const Result info = run({"--info", "--for", "JUSTOCT", fixture("valid.xcf")});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_NE(info.out.find("\n  JustOct: default/custom --phase add, name it *.txt (its "
+                            "published rules)\n    default/custom: needs a phase column\n"),
+              std::string::npos)
+        << info.out;
+    EXPECT_EQ(info.out.find("  REW: "), std::string::npos) << info.out;
+}
+
 TEST_F(Cli, InfoNamesTheReadersOfEachFormat) {
     const Result r = run({"--info", fixture("valid.xcf")});
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("\nRead by:\n  default/custom  Open Sound Meter, friture, HiFiScan, "
-                         "mic-calibration-txt-to-etx, REW, Smaart\n  Arta            friture, "
-                         "HiFiScan, REW\n"),
-              std::string::npos)
-        << r.out;
+    std::string block = "\nRead by:\n";
+    for (std::string_view layout : {"default/custom", "Arta"}) {
+        block += "  " + std::string(layout) + std::string(16 - layout.size(), ' ');
+        for (std::string_view reader : vxcf::readersOf(layout))
+            block += std::string(reader) + ", ";
+        block.resize(block.size() - 2);
+        block += "\n";
+    }
+    EXPECT_NE(r.out.find(block), std::string::npos) << r.out;
 }

@@ -14,6 +14,7 @@
 
 #include "cmdline/args.h"
 #include "convert/formats.h"
+#include "convert/sensitivity.h"
 #include "convert/vocabulary.h"
 #include "doc_tables.h"
 #include "xcf/identification.h"
@@ -346,6 +347,18 @@ TEST(DocsLists, WebManualNamesEveryIdentificationValue) {
     EXPECT_EQ(documented, expected) << "docs/web.md, \"## For automation\": the row of the "
                                        "identification values, as identificationFields() "
                                        "(xcf/identification.h) lists them";
+}
+
+// The guide's sample sensitivity in both units is the engine's own reading
+// of the sample's value.
+TEST(DocsLists, GuideGivesTheSamplesSensitivityInBothUnits) {
+    const std::string guide = withoutTags(fileText("html/index.html"));
+    std::string flat;
+    for (char c : guide)
+        if (c != '\n' || (!flat.empty() && flat.back() != ' ')) flat += c == '\n' ? ' ' : c;
+    EXPECT_NE(flat.find(vxcf::sensitivityText("12.45")), std::string::npos)
+        << "html/index.html, \"Which sensitivity the files carry\": the sample's "
+        << vxcf::sensitivityText("12.45");
 }
 
 // docs/cli.md's table of warnings and the guide's list have one entry per

@@ -7,7 +7,7 @@
 
 #include "convert/converter.h"
 #include "convert/formats.h"
-#include "convert/readers.h"
+#include "convert/programs.h"
 #include "convert/result_check.h"
 #include "convert/vocabulary.h"
 #include "xcf/text_lines.h"
@@ -31,6 +31,17 @@ struct CheckCase {
 class ResultCheckCases : public testing::TestWithParam<CheckCase> {};
 
 const auto kDefaults = [](ConversionOptions&, XcfBuilder&) {};
+
+// The choices --for makes for `program`, or `layout` beside it.
+std::function<void(ConversionOptions&, XcfBuilder&)> forProgram(std::string_view program,
+                                                                std::string_view layout = {}) {
+    return [=](ConversionOptions& o, XcfBuilder&) {
+        const ProgramProfile& p = *programProfile(program);
+        o = optionsForFormat(layout.empty() ? p.layout : layout);
+        if (p.phase && layout.empty()) o.phase = *p.phase;
+        o.program = std::string(p.name);
+    };
+}
 const std::vector<std::string> kGoodRows = {"20;-0.5;1.0", "100.00;0.118;-1.27", "1000;0.2;0"};
 
 } // namespace
@@ -83,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {WarningKind::PresetOverride},
                   0,
-                  "changed by --delimiter semicolon: the programs that read Arta (friture, "
-                  "HiFiScan, REW)"},
+                  "changed by --delimiter semicolon: the programs that read Arta (REW, "
+                  "friture, HiFiScan, HouseCurve, AudioTools)"},
         CheckCase{"PresetOverrideWithComma",
                   kGoodRows,
                   [](auto& o, auto&) {
@@ -227,7 +238,77 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {WarningKind::DecimalComma, WarningKind::FrequencyOrder,
                    WarningKind::NotPlainNumber, WarningKind::MicInfoSpace, WarningKind::NonAscii},
-                  2}),
+                  2},
+        // With a reading program chosen, as --for sets it.
+        CheckCase{"ProgramsOwnChoiceIsClean", kGoodRows, forProgram("REW"), {}},
+        CheckCase{"ProgramOnALayoutItFailsOn",
+                  kGoodRows,
+                  forProgram("Smaart", "Arta"),
+                  {WarningKind::ProgramLayout},
+                  0,
+                  "Smaart on Arta: needs TAB: pick Smaart"},
+        CheckCase{"ProgramMisreadsADelimiter",
+                  {"20;0;0", "1000;0;0", "20000;0;0"},
+                  [](auto& o, auto& b) {
+                      forProgram("WinMLS")(o, b);
+                      o.delimiter = FieldDelimiter::Space;
+                      o.phase = PhaseHandling::Add;
+                  },
+                  {WarningKind::ProgramOption},
+                  0,
+                  "WinMLS misreads --delimiter space"},
+        CheckCase{"ProgramMisreadsADecimalComma",
+                  kGoodRows,
+                  [](auto& o, auto& b) {
+                      forProgram("REW")(o, b);
+                      o.decimal = DecimalSeparator::Comma;
+                  },
+                  {WarningKind::DecimalComma, WarningKind::ProgramOption},
+                  0,
+                  "comma"},
+        CheckCase{"ProgramSilentOnAnUndocumentedComma",
+                  kGoodRows,
+                  [](auto& o, auto& b) {
+                      forProgram("Smaart")(o, b);
+                      o.decimal = DecimalSeparator::Comma;
+                  },
+                  {WarningKind::DecimalComma, WarningKind::PresetOverride}},
+        CheckCase{"ProgramNeedsItsPhase",
+                  {"10;0;0", "22050;0;0"},
+                  [](auto& o, auto& b) {
+                      forProgram("JustOct")(o, b);
+                      o.phase = PhaseHandling::Remove;
+                  },
+                  {WarningKind::ProgramOption},
+                  0,
+                  "JustOct misreads --phase remove"},
+        CheckCase{"ProgramRangeShortAtBothEnds",
+                  kGoodRows,
+                  forProgram("JustOct"),
+                  {WarningKind::ProgramRange},
+                  0,
+                  "JustOct needs rows from 10 Hz up to 22050 Hz; the rows written reach from 20 "
+                  "Hz to 1000 Hz"},
+        CheckCase{
+            "ProgramRangeMet", {"20;0;0", "1000;0;0", "20000.0;0;0"}, forProgram("WinMLS"), {}},
+        CheckCase{"ProgramRangeShortAtTheTop",
+                  {"20;0;0", "1000;0;0", "19999.99;0;0"},
+                  forProgram("WinMLS"),
+                  {WarningKind::ProgramRange},
+                  0,
+                  "up to 20000 Hz; the rows written reach from 20 Hz to 19999.99 Hz"},
+        CheckCase{"ProgramRangeWithoutRows",
+                  {},
+                  forProgram("WinMLS"),
+                  {WarningKind::ProgramRange},
+                  0,
+                  "the rows written are none"},
+        CheckCase{"ProgramLacksWhatNoLayoutWrites",
+                  kGoodRows,
+                  forProgram("EASERA"),
+                  {WarningKind::ProgramAdvice},
+                  0,
+                  "EASERA: it reads ETX, not text"}),
     [](const testing::TestParamInfo<CheckCase>& param) { return std::string(param.param.name); });
 
 // The advice for characters beyond ASCII follows the header line that has
@@ -284,14 +365,18 @@ TEST(ResultCheck, PlainDecimals) {
 
 TEST(ResultCheck, ReadersOfEachLayout) {
     using V = std::vector<std::string_view>;
-    const V all = {"Open Sound Meter",           "friture", "HiFiScan",
-                   "mic-calibration-txt-to-etx", "REW",     "Smaart"};
-    EXPECT_EQ(readersOf("default/custom"), all);
-    EXPECT_EQ(readersOf("Arta"), (V{"friture", "HiFiScan", "REW"}));
-    EXPECT_EQ(readersOf("frd-file"), (V{"friture", "HiFiScan", "REW"}));
-    EXPECT_EQ(readersOf("RplusD"), (V{"friture", "HiFiScan", "REW"}));
-    EXPECT_EQ(readersOf("RT-capture"), all);
-    EXPECT_EQ(readersOf("Smaart"), all);
+    const V tab = {"REW",        "Smaart",   "Open Sound Meter",
+                   "friture",    "HiFiScan", "HouseCurve",
+                   "AudioTools", "WinMLS",   "mic-calibration-txt-to-etx"};
+    const V blanks = {"REW", "friture", "HiFiScan", "HouseCurve", "AudioTools"};
+    EXPECT_EQ(readersOf("default/custom"), tab);
+    EXPECT_EQ(readersOf("Arta"), blanks);
+    EXPECT_EQ(readersOf("frd-file"), blanks);
+    EXPECT_EQ(readersOf("RplusD"), (V{"REW", "friture", "HiFiScan", "HouseCurve"}));
+    EXPECT_EQ(readersOf("RT-capture"),
+              (V{"REW", "Smaart", "Open Sound Meter", "friture", "HiFiScan", "HouseCurve",
+                 "AudioTools", "mic-calibration-txt-to-etx"}));
+    EXPECT_EQ(readersOf("Smaart"), tab);
     EXPECT_EQ(readersOf("arta"), V{}); // exact names only, like the header step
     EXPECT_EQ(readersOf(kDecimalCommaRow), V{});
 
@@ -304,23 +389,19 @@ TEST(ResultCheck, ReadersOfEachLayout) {
     o.dataform = "Arta";
     Conversion c;
     convert(source, o, c);
-    EXPECT_EQ(checkResult(o, c).readers, (V{"friture", "HiFiScan", "REW"}));
+    EXPECT_EQ(checkResult(o, c).readers, blanks);
 }
 
-// The table lists every layout once, in the order of the layout list.
-TEST(ResultCheck, ReaderTableCoversTheLayouts) {
-    // Row i is layout i's; the first layout without its row is named.
-    for (std::size_t i = 0; i < kFormats.size(); ++i) {
-        const bool rowed =
-            i + 1 < kReaderTable.size() && kReaderTable[i].subject == kFormats[i].readers;
-        ASSERT_TRUE(rowed) << "add the row \"" << kFormats[i].readers << "\" (the layout "
-                           << kFormats[i].name << ") to kReaderTable (convert/readers.h), at row "
-                           << i + 1 << ": what each reader of kReaders makes of it";
-    }
-    ASSERT_EQ(kReaderTable.size(), kFormats.size() + 1)
-        << "kReaderTable (convert/readers.h) has one row per layout of kFormats, then the "
-           "decimal-comma row, and no other";
-    EXPECT_EQ(kReaderTable.back().subject, kDecimalCommaRow);
+// Program names are found in any case, with or without their spaces.
+TEST(ResultCheck, ProgramNamesInAnyCase) {
+    for (const ProgramProfile& p : kPrograms)
+        EXPECT_EQ(programProfile(p.name), &p) << p.name;
+    EXPECT_EQ(programProfile("open sound meter"), programProfile("Open Sound Meter"));
+    EXPECT_EQ(programProfile("OPENSOUNDMETER"), programProfile("Open Sound Meter"));
+    EXPECT_EQ(programProfile("rew"), &kPrograms[0]);
+    EXPECT_EQ(programProfile("Room EQ"), nullptr);
+    EXPECT_EQ(programProfile(""), nullptr);
+    EXPECT_EQ(programProfile(" - "), nullptr);
 }
 
 // A conversion passed on in pieces keeps no output, yet is checked alike:

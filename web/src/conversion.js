@@ -3,18 +3,16 @@
 import {request} from './engine.js';
 import {loadedSource} from './loading.js';
 import {conversionWords} from './options.js';
+import {destName, programText} from './program.js';
 import {plot} from './plot.js';
 import {clearError, clearResult, offerDownload, showError, showIdentification, showView, showWarnings,
         updateViewNote} from './views.js';
 import {setText} from './dom.js';
 
-// The converted file's name: the source's name without ".xcf", then ".txt".
-const destName = (sourceName) => sourceName.replace(/\.xcf$/i, '') + '.txt';
-
 export async function convertLoaded() {
   clearResult();
   clearError();
-  const chosen = conversionWords();
+  const chosen = programText() + conversionWords();
   const r = await request('convert', {options: chosen}, [], 'Converting…');
   showIdentification(r.ident);
   if (r.summary) {

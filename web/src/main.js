@@ -5,6 +5,7 @@ import {convertLoaded} from './conversion.js';
 import {startEngine, timings} from './engine.js';
 import {load, wireLoading} from './loading.js';
 import {isReady, lockControls, options, setReady, wireOptions} from './options.js';
+import {wireProgram} from './program.js';
 import {showError} from './views.js';
 import {windowReady} from './window.js';
 import {$} from './dom.js';
@@ -32,6 +33,7 @@ async function convert() {
 }
 
 wireOptions();
+wireProgram();
 wireLoading(loadFile);
 $('buDoLoadCopySave').addEventListener('click', convert);
 // The guide's link opens the guide, which starts closed.

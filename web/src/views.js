@@ -28,6 +28,7 @@ export function clearError() {
 export function showIdentification(ident) {
   if (!ident) return;
   for (const f of vocabulary.identification) setText(f.name, ident[f.name]);
+  setText('sensitivity', ident.sensitivity || '');
 }
 
 // A text view holds the lines; the line break after the last one adds none.
