@@ -11,11 +11,11 @@ void installFontSubstitutes() {
                               QStringLiteral("Liberation Sans Narrow"));
 }
 
-QFont windowFont(const FontSpec& spec) {
-    QFont font(toQString(spec.family.empty() ? kBaseFontFamily : spec.family));
-    font.setPixelSize(spec.pixels > 0 ? spec.pixels : kBaseFontPixels);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont windowFont(const FontSpec& design) {
+    QFont font(toQString(design.family.empty() ? kBaseFontFamily : design.family));
+    font.setPixelSize(design.pixels > 0 ? design.pixels : kBaseFontPixels);
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
     return font;
 }
 

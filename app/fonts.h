@@ -12,6 +12,6 @@ void installFontSubstitutes();
 // The design's font: an empty family or a size of 0 takes the window's base
 // font (kBaseFontFamily, kBaseFontPixels), as every control without a font
 // of its own does.
-QFont windowFont(const FontSpec& spec = {});
+QFont windowFont(const FontSpec& design = {});
 
 } // namespace vorlant
