@@ -19,6 +19,11 @@
 # line is the verdict. It needs the packages of both parts of
 # tools/packages.txt (./test.sh installs them).
 #
+# The files are reproducible: built again from the same commit, in any
+# folder, at any time, under any time zone, umask or locale, they are the
+# same bytes. Every date written is the commit's (SOURCE_DATE_EPOCH, which
+# the first lines print), in UTC; file modes and orders are fixed.
+#
 # Usage: tools/release.sh [--allow-dirty]
 #   --allow-dirty   build even though the work tree has uncommitted changes
 #                   (the source archive still holds HEAD alone)
@@ -41,9 +46,15 @@ command -v git >/dev/null && git rev-parse --git-dir >/dev/null 2>&1 ||
 if [ -n "$(git status --porcelain --untracked-files=no)" ] && ! $allow_dirty; then
   fail "the work tree has uncommitted changes; commit them, or pass --allow-dirty"
 fi
+# Every date in the artifacts is the commit's: CPack, rcc and gzip read
+# SOURCE_DATE_EPOCH; the zip, the cabinet in the MSI and the MSI's summary
+# take it from the files' times and the clock, set to it below.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct HEAD)
+export SOURCE_DATE_EPOCH TZ=UTC
+umask 022
 version=$(sed -n 's/^project(VorlantXCF VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no version in the project() line of CMakeLists.txt"
-for tool in cpack dpkg-deb dpkg-shlibdeps fakeroot lintian desktop-file-validate appstreamcli zip unzip file sha256sum wixl msiinfo x86_64-w64-mingw32-objdump; do
+for tool in cpack dpkg-deb dpkg-shlibdeps fakeroot lintian desktop-file-validate appstreamcli zip unzip file sha256sum wixl msiinfo msibuild faketime python3 x86_64-w64-mingw32-objdump; do
   command -v "$tool" >/dev/null || fail "$tool is missing: install the [test] part of tools/packages.txt (./test.sh does)"
 done
 
@@ -57,7 +68,9 @@ rm -rf "$dist"
 mkdir -p "$dist"
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-printf 'release: VorlantXCF %s from %s into dist/\n' "$version" "$(git rev-parse --short HEAD)"
+commit=$(git rev-parse HEAD)
+printf 'release: VorlantXCF %s from commit %s into dist/\n' "$version" "$commit"
+printf 'release: SOURCE_DATE_EPOCH=%s (%s, the commit'"'"'s date)\n' "$SOURCE_DATE_EPOCH" "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC')"
 
 # --- Builds -----------------------------------------------------------------
 build_preset programs
@@ -95,6 +108,11 @@ sed "s/@VERSION@/$version/" packaging/windows/README.txt.in > "$stage/README.lf"
 crlf "$stage/README.lf" "$stage/zip/README.txt"
 crlf LICENSE "$stage/zip/LICENSE.txt"
 crlf NOTICES.md "$stage/zip/NOTICES.txt"
+# The zip keeps each file's mode and time: the same for every build.
+find "$stage/zip" -type d -exec chmod 755 {} +
+find "$stage/zip" -type f -exec chmod 644 {} +
+chmod 755 "$stage/zip/vorlantxcf.exe" "$stage/zip/vorlantxcf-cli.exe"
+find "$stage/zip" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 (cd "$stage/zip" && zip -q -X -9 "$dist/$zip" vorlantxcf.exe vorlantxcf-cli.exe vorlantxcf.html html/index.html example.xcf README.txt LICENSE.txt NOTICES.txt)
 
 phase "package (msi)"
@@ -104,9 +122,24 @@ cp -r "$stage/zip/vorlantxcf.exe" "$stage/zip/vorlantxcf-cli.exe" "$stage/zip/ht
   "$stage/zip/README.txt" "$stage/zip/LICENSE.txt" "$stage/zip/NOTICES.txt" "$stage/msi/"
 cp samples/example.xcf "$stage/msi/samples/"
 cp build/windows/win32/vorlantxcf.ico "$stage/msi/"
-(cd "$stage/msi" && wixl --arch x64 -D Version="$version.0" -D Stage=. -o "$dist/$msi" \
+find "$stage/msi" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+# The codes wixl would draw at random are derived instead: the product code
+# from the version (one per version, so a newer one replaces it), the
+# package code from the commit. wixl dates the summary by the clock, which
+# faketime stops at the commit's date; msibuild then sets the package code.
+uuid5() { python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' "$@"; }
+upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' packaging/windows/vorlantxcf.wxs)
+[ -n "$upgrade_code" ] || fail "packaging/windows/vorlantxcf.wxs has no UpgradeCode"
+product_code=$(uuid5 "$upgrade_code" "product $version")
+package_code=$(uuid5 "$upgrade_code" "package $version $commit")
+(cd "$stage/msi" && faketime "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')" \
+  wixl --arch x64 -D Version="$version.0" -D ProductCode="$product_code" -D Stage=. -o "$dist/$msi" \
   "$VXCF_ROOT/packaging/windows/vorlantxcf.wxs") > "$stage/wixl.log" 2>&1 ||
   { cat "$stage/wixl.log"; fail "wixl did not make the MSI"; }
+msi_subject=$(sed -n 's/^Subject: //p' <(msiinfo suminfo "$dist/$msi"))
+msi_template=$(sed -n 's/^Template: //p' <(msiinfo suminfo "$dist/$msi"))
+msibuild "$dist/$msi" -s "$msi_subject" "The VorlantXCF authors" "$msi_template" "{$package_code}" ||
+  fail "msibuild did not set the MSI's package code"
 git archive --format=tar.gz --prefix="vorlantxcf-${version}/" -o "$dist/$src" HEAD
 
 # --- Checks -----------------------------------------------------------------
@@ -177,6 +210,13 @@ grep -q "^ProductVersion[[:space:]]$version.0" <(msiinfo export "$dist/$msi" Pro
 msiinfo export "$dist/$msi" File | tr -d '\r' | awk -F'\t' 'NR > 3 {print $3}' | sed 's/^.*|//' | sort > "$stage/msi.list"
 printf '%s\n' LICENSE.txt NOTICES.txt README.txt example.xcf index.html vorlantxcf-cli.exe vorlantxcf.exe |
   diff - "$stage/msi.list" || fail "the MSI does not install exactly the seven files"
+grep -q "^ProductCode[[:space:]]{$product_code}" <(msiinfo export "$dist/$msi" Property) ||
+  fail "the MSI's ProductCode is not the one derived from its version"
+grep -qx "Revision number (UUID): {$package_code}" <(msiinfo suminfo "$dist/$msi") ||
+  fail "the MSI's package code is not the one derived from the commit"
+msi_created=$(sed -n 's/^Created: //p' <(msiinfo suminfo "$dist/$msi"))
+[ "$(date -u -d "$msi_created" +%s)" = "$SOURCE_DATE_EPOCH" ] ||
+  fail "the MSI is dated $msi_created, not by the commit"
 grep -q "INSTALLDIR" <(msiinfo export "$dist/$msi" Shortcut) || fail "the MSI's shortcut does not start in the install folder"
 
 phase "checksums"
