@@ -8,12 +8,20 @@
 # an empty environment and no standard input, runs ./test.sh, then ./run.sh
 # under QT_QPA_PLATFORM=offscreen for 15 s (the window run passes when the
 # window is still up at the end and nothing it printed is an error), then
-# tools/release.sh, which reuses the builds of the two scripts.
+# tools/release.sh, which reuses the builds of the two scripts. Then the
+# release is built a second time from its own fresh clone, in a folder of
+# another name and depth, under another time zone, umask and locale, reusing
+# no build (and running no tests): every file of dist/ must be the same
+# bytes as the first build's, and diffoscope shows where one is not.
 #
 # The Windows archive is unpacked and its vorlantxcf-cli.exe converts the
 # sample it carries under wine in that same root, where ./test.sh has installed wine and
 # its windows build has made a wine prefix: a second root would install wine
-# and make a prefix again for nothing.
+# and make a prefix again for nothing. Each wine phase has a prefix of its
+# own (a copy of that one), starts its wineserver persistent before the first
+# wine program and stops it at the end, so no program meets a server that is
+# shutting down; on a virtual display the server has ended before the
+# display goes.
 # The MSI is installed silently under wine in that root too, in a copy of the
 # same prefix: the installed vorlantxcf-cli.exe converts the sample byte for
 # byte, the installed window is started from its install folder on a virtual
@@ -43,7 +51,7 @@ refresh=false
 for arg in "$@"; do
   case "$arg" in
     --refresh-root) refresh=true ;;
-    -h|--help) sed -n '2,36p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,42p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "clean-room: unknown argument $arg (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -219,6 +227,7 @@ print_times() {
   if [ -n "$test_times" ]; then printf ', %s' "$test_times"; else printf ', ./test.sh %d s' "$test_secs"; fi
   [ -n "${window_secs:-}" ] && printf ', window %d s' "$window_secs"
   [ -n "${release_secs:-}" ] && printf ', release.sh %d s' "$release_secs"
+  [ -n "${rebuild_secs:-}" ] && printf ', release.sh again elsewhere %d s' "$rebuild_secs"
   [ -n "${wine_secs:-}" ] && printf ', Windows zip under wine %d s' "$wine_secs"
   [ -n "${msi_secs:-}" ] && printf ', MSI under wine %d s' "$msi_secs"
   [ -n "${install_secs:-}" ] && printf ', .deb in a second root %d s' "$install_secs"
@@ -271,6 +280,40 @@ if [ "$release_status" -ne 0 ]; then
   verdict_fail "tools/release.sh ended with status $release_status ($(grep '^release: FAIL' "$work/release.log" | tail -n 1))"
 fi
 
+# --- Phase: the release again, elsewhere, compared byte for byte -----------
+say "tools/release.sh again: a fresh clone in another folder, another time zone, umask and locale"
+t=$SECONDS
+rebuild_status=0
+run_logged "$work/rebuild.log" '
+set -e
+again=/var/tmp/release-again/of/vorlantxcf
+rm -rf /var/tmp/release-again
+mkdir -p "${again%/*}"
+umask 077
+git clone -q /src "$again"
+cd "$again"
+git checkout -q --detach "$HEAD_COMMIT"
+TZ=CHAST-12:45 LANG=de_DE.UTF-8 tools/release.sh # a zone of its own (POSIX form: no tzdata needed)
+cd dist
+diff <(ls /src/dist) <(ls) || { echo "AGAIN: the second build wrote other files (lines marked > are its own)"; exit 1; }
+same=yes
+for f in *; do
+  if ! cmp -s "$f" "/src/dist/$f"; then
+    same=no
+    echo "AGAIN: $f differs from the first build; diffoscope (head):"
+    diffoscope --text - --max-report-size 200000 "/src/dist/$f" "$f" | head -n 150 || true
+  fi
+done
+[ "$same" = yes ] || { echo "AGAIN: the second build is not the same bytes"; exit 1; }
+echo "AGAIN: every file of dist/ the same bytes in both builds:"
+cat SHA256SUMS
+' HEAD_COMMIT="$head" || rebuild_status=$?
+rebuild_secs=$((SECONDS - t))
+if [ "$rebuild_status" -ne 0 ]; then
+  print_times
+  verdict_fail "the release does not rebuild to the same bytes ($(grep '^AGAIN:\|^release: FAIL' "$work/rebuild.log" | tail -n 1))"
+fi
+
 # --- Phase: the Windows archive under wine, in the same root ----------------
 say "the Windows zip: vorlantxcf-cli.exe under wine on the sample"
 t=$SECONDS
@@ -279,15 +322,19 @@ run_logged "$work/wine.log" '
 set -e
 rm -rf /tmp/win && mkdir /tmp/win && cd /tmp/win
 unzip -q /src/dist/vorlantxcf-*-windows-x64.zip
-# The prefix that the windows build of ./test.sh made (build/windows/wine-run)
-# saves the minute a new one takes; a plain wine otherwise.
-if [ -x /src/build/windows/wine-run ]; then
-  wine=/src/build/windows/wine-run
+# A copy of the prefix that the windows build of ./test.sh made saves the
+# minute a new one takes; a new one otherwise.
+export WINEPREFIX=/tmp/zip-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$WINEPREFIX"
+if [ -f /src/build/windows/wine-prefix/system.reg ]; then
+  cp -a /src/build/windows/wine-prefix "$WINEPREFIX"
 else
-  export WINEPREFIX=/tmp/wine-prefix WINEDEBUG=-all
-  wine=wine
+  mkdir -p "$WINEPREFIX"
 fi
-"$wine" ./vorlantxcf-cli.exe -f Arta -o example-arta.txt example.xcf
+wineserver -p
+trap "wineserver -k 2>/dev/null; wineserver -w" EXIT
+[ -f "$WINEPREFIX/system.reg" ] || wineboot --init
+wine ./vorlantxcf-cli.exe -f Arta -o example-arta.txt example.xcf
 cmp example-arta.txt /src/samples/example-arta.txt
 echo "WINE: vorlantxcf-cli.exe converted the sample byte for byte"
 ' || wine_status=$?
@@ -301,7 +348,10 @@ fi
 say "the MSI: silent install under wine, the installed programs, silent removal"
 t=$SECONDS
 msi_status=0
-run_logged "$work/msi.log" '
+# The whole phase on one virtual display, which outlives its wineserver: the
+# script's last act, before xvfb-run takes the display down, is to stop the
+# server and wait until it has ended.
+cat > "$root/tmp/msi-phase.sh" <<'PHASE'
 set -e
 msi=$(ls /src/dist/vorlantxcf-*-windows-x64.msi)
 # A copy of the prefix the windows build made (a new one otherwise), so that
@@ -311,9 +361,17 @@ rm -rf "$WINEPREFIX"
 if [ -f /src/build/windows/wine-prefix/system.reg ]; then
   cp -a /src/build/windows/wine-prefix "$WINEPREFIX"
 else
-  wineboot --init
+  mkdir -p "$WINEPREFIX"
 fi
-wineserver -w
+# One persistent server at a time. The registry files are written when it
+# stops, so it is stopped (and waited for) before they are read, then
+# started again.
+server_start() { wineserver -p; }
+server_stop() { wineserver -k 2>/dev/null || true; wineserver -w; }
+trap server_stop EXIT
+server_start
+[ -f "$WINEPREFIX/system.reg" ] || wineboot --init
+server_stop
 c="$WINEPREFIX/drive_c"
 traces() { # every file of the prefix, and the registry lines that name the product
   find "$c" | sort
@@ -321,8 +379,8 @@ traces() { # every file of the prefix, and the registry lines that name the prod
 }
 traces > /tmp/msi-before
 
+server_start
 wine msiexec /i "$msi" /qn
-wineserver -w
 dir="$c/Program Files/VorlantXCF"
 for f in vorlantxcf.exe vorlantxcf-cli.exe html/index.html samples/example.xcf LICENSE.txt NOTICES.txt README.txt; do
   [ -f "$dir/$f" ] || { echo "MSI: the install lacks $f"; exit 1; }
@@ -339,22 +397,24 @@ wine ./vorlantxcf-cli.exe -f Arta -o /tmp/msi-arta.txt samples/example.xcf
 cmp /tmp/msi-arta.txt /src/samples/example-arta.txt
 echo "MSI: the installed vorlantxcf-cli.exe converted the sample byte for byte"
 caption="VorlantXCF, V 0.98"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
-  wine ./vorlantxcf.exe & window=\$!
-  wine /src/build/windows/tests/win32/win32_window_probe.exe \"$caption\" 560 691 90; found=\$?
-  wait \$window && exit \$found"
+wine ./vorlantxcf.exe & window=$!
+found=0
+wine /src/build/windows/tests/win32/win32_window_probe.exe "$caption" 560 691 90 || found=$?
+wait $window || { echo "MSI: the installed window ended with status $?"; exit 1; }
+[ "$found" -eq 0 ] || { echo "MSI: the installed window was not found as \"$caption\" (probe status $found)"; exit 1; }
 echo "MSI: the installed window opened as \"$caption\" and closed"
 cd /
 
 wine msiexec /x "$msi" /qn
-wineserver -w
+server_stop
 # The system keeps its own (now empty) folder for installers.
 traces | grep -v "^$c/windows/Installer\$" > /tmp/msi-after
 if ! diff /tmp/msi-before /tmp/msi-after; then
   echo "MSI: the removal left the lines marked > above"; exit 1
 fi
 echo "MSI: installed, used and removed silently; nothing of it left"
-' || msi_status=$?
+PHASE
+run_logged "$work/msi.log" 'xvfb-run -a -s "-screen 0 1280x1024x24" bash /tmp/msi-phase.sh' || msi_status=$?
 msi_secs=$((SECONDS - t))
 if [ "$msi_status" -ne 0 ]; then
   print_times

@@ -33,7 +33,7 @@ allow_dirty=false
 for arg in "$@"; do
   case "$arg" in
     --allow-dirty) allow_dirty=true ;;
-    -h | --help) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,29p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown argument $arg (see --help)" ;;
   esac
 done
