@@ -331,9 +331,12 @@ if [ -f /src/build/windows/wine-prefix/system.reg ]; then
 else
   mkdir -p "$WINEPREFIX"
 fi
-wineserver -p
+# The server, and the services wine keeps beside it, start here with no
+# output of their own: they stay until the end and must not hold open the
+# output of a command whose end is awaited. wineboot makes a missing prefix.
+wineserver -p </dev/null >/dev/null 2>&1
 trap "wineserver -k 2>/dev/null; wineserver -w" EXIT
-[ -f "$WINEPREFIX/system.reg" ] || wineboot --init
+wineboot </dev/null >/dev/null 2>&1
 wine ./vorlantxcf-cli.exe -f Arta -o example-arta.txt example.xcf
 cmp example-arta.txt /src/samples/example-arta.txt
 echo "WINE: vorlantxcf-cli.exe converted the sample byte for byte"
@@ -363,14 +366,18 @@ if [ -f /src/build/windows/wine-prefix/system.reg ]; then
 else
   mkdir -p "$WINEPREFIX"
 fi
-# One persistent server at a time. The registry files are written when it
-# stops, so it is stopped (and waited for) before they are read, then
-# started again.
-server_start() { wineserver -p; }
+# One persistent server at a time. It starts with the services wine keeps
+# beside it, with no output of their own: they stay until it stops and must
+# not hold open the output of a command whose end is awaited (wineboot also
+# makes a missing prefix). The registry files are written when it stops, so
+# it is stopped, and waited for, before they are read.
+server_start() {
+  wineserver -p </dev/null >/dev/null 2>&1
+  wineboot </dev/null >/dev/null 2>&1
+}
 server_stop() { wineserver -k 2>/dev/null || true; wineserver -w; }
 trap server_stop EXIT
 server_start
-[ -f "$WINEPREFIX/system.reg" ] || wineboot --init
 server_stop
 c="$WINEPREFIX/drive_c"
 traces() { # every file of the prefix, and the registry lines that name the product
