@@ -231,6 +231,7 @@ print_times() {
   [ -n "${wine_secs:-}" ] && printf ', Windows zip under wine %d s' "$wine_secs"
   [ -n "${msi_secs:-}" ] && printf ', MSI under wine %d s' "$msi_secs"
   [ -n "${install_secs:-}" ] && printf ', .deb in a second root %d s' "$install_secs"
+  [ -n "${builddeps_secs:-}" ] && printf ', source package in a third root %d s' "$builddeps_secs"
   printf ' (whole check %d s)\n' "$((SECONDS - start_all))"
 }
 if [ "$test_status" -ne 0 ]; then
@@ -475,7 +476,42 @@ echo 'INSTALL: installed, converted, drawn, shown and purged cleanly'
 " || install_status=$?
 root=$first_root
 install_secs=$((SECONDS - t))
-print_times
-[ "$install_status" -eq 0 ] || verdict_fail "the .deb in a second bare root: $(grep '^INSTALL:' "$work/install.log" | tail -n 1)"
+if [ "$install_status" -ne 0 ]; then
+  print_times
+  verdict_fail "the .deb in a second bare root: $(grep '^INSTALL:' "$work/install.log" | tail -n 1)"
+fi
 
-printf '\nclean-room: PASS: ./test.sh, ./run.sh, tools/release.sh, the Windows zip and MSI under wine and the .deb installed and purged on bare Debian 12 roots, HEAD %s, %d s\n' "${head:0:12}" "$((SECONDS - start_all))"
+# --- Phase: the source package from its Build-Depends alone ----------------
+say "the source package in a third bare Debian 12 root: Build-Depends and build-essential alone"
+t=$SECONDS
+root="$work/root3"
+prepare_root "$root"
+mkdir -p "$root/tmp/source/release"
+cp "$first_root/src/dist/"vorlantxcf-*.tar.gz "$root/tmp/source/"
+cp "$first_root/src/dist/$deb" "$root/tmp/source/release/"
+chmod -R a+rX "$root/tmp/source"
+builddeps_status=0
+run_logged "$work/builddeps.log" "
+set -e
+cd /tmp/source
+fail() { echo \"BUILDDEPS: \$*\"; exit 1; }
+apt-get update -q > apt.log 2>&1 || { cat apt.log; fail 'apt-get update failed'; }
+tar -xzf vorlantxcf-*.tar.gz
+cd vorlantxcf-*/
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y -q --no-install-recommends build-essential > ../apt.log 2>&1 ||
+  { cat ../apt.log; fail 'apt-get install build-essential failed'; }
+apt-get build-dep -y -q --no-install-recommends ./ > ../apt.log 2>&1 ||
+  { cat ../apt.log; fail 'apt-get build-dep failed on debian/control'; }
+DEB_BUILD_OPTIONS=parallel=\$(nproc) dpkg-buildpackage -us -uc -b > ../build.log 2>&1 ||
+  { tail -n 80 ../build.log; fail 'dpkg-buildpackage failed with Build-Depends alone: one is missing'; }
+cd ..
+cmp release/$deb $deb || fail 'the .deb built here differs from the one of the release'
+echo 'BUILDDEPS: Build-Depends complete; the .deb built from them is the one of the release, byte for byte'
+" SOURCE_DATE_EPOCH="$(git -C "$repo" log -1 --format=%ct "$head")" || builddeps_status=$?
+root=$first_root
+builddeps_secs=$((SECONDS - t))
+print_times
+[ "$builddeps_status" -eq 0 ] || verdict_fail "the source package in a third bare root: $(grep '^BUILDDEPS:' "$work/builddeps.log" | tail -n 1)"
+
+printf '\nclean-room: PASS: ./test.sh, ./run.sh, tools/release.sh twice to the same bytes, the Windows zip and MSI under wine, the .deb installed and purged and built from its Build-Depends alone on bare Debian 12 roots, HEAD %s, %d s\n' "${head:0:12}" "$((SECONDS - start_all))"
