@@ -352,11 +352,23 @@ fi
 say "the MSI: silent install under wine, the installed programs, silent removal"
 t=$SECONDS
 msi_status=0
-# The whole phase on one virtual display, which outlives its wineserver: the
-# script's last act, before xvfb-run takes the display down, is to stop the
-# server and wait until it has ended.
+# The whole phase on one virtual display of its own, which outlives its
+# wineserver: the script's last act, before it takes the display down, is
+# to stop the server and wait until it has ended.
 cat > "$root/tmp/msi-phase.sh" <<'PHASE'
 set -e
+# Xvfb picks a free display number itself (-displayfd) and writes it once the
+# display takes connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/msi-display 2>/tmp/msi-xvfb.log &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 200); do
+  [ -s /tmp/msi-display ] && break
+  kill -0 "$xvfb" 2>/dev/null || { cat /tmp/msi-xvfb.log; echo "MSI: Xvfb did not start"; exit 1; }
+  sleep 0.05
+done
+[ -s /tmp/msi-display ] || { echo "MSI: Xvfb gave no display number within 10 s"; exit 1; }
+export DISPLAY=":$(head -n 1 /tmp/msi-display)"
 msi=$(ls /src/dist/vorlantxcf-*-windows-x64.msi)
 # A copy of the prefix the windows build made (a new one otherwise), so that
 # what the MSI leaves behind is measured against a known state.
@@ -377,7 +389,7 @@ server_start() {
   wineboot </dev/null >/dev/null 2>&1
 }
 server_stop() { wineserver -k 2>/dev/null || true; wineserver -w; }
-trap server_stop EXIT
+trap 'server_stop; kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
 server_start
 server_stop
 c="$WINEPREFIX/drive_c"
@@ -422,7 +434,7 @@ if ! diff /tmp/msi-before /tmp/msi-after; then
 fi
 echo "MSI: installed, used and removed silently; nothing of it left"
 PHASE
-run_logged "$work/msi.log" 'xvfb-run -a -s "-screen 0 1280x1024x24" bash /tmp/msi-phase.sh' || msi_status=$?
+run_logged "$work/msi.log" 'bash /tmp/msi-phase.sh' || msi_status=$?
 msi_secs=$((SECONDS - t))
 if [ "$msi_status" -ne 0 ]; then
   print_times
