@@ -32,6 +32,10 @@
 # sample the package installs byte for byte as samples/example-arta.txt and draws a --plot
 # picture, the installed window runs offscreen for 15 s, the man pages are
 # there, and after apt-get purge none of the package's files is left.
+# In a third bare root with build-essential and the source package's
+# Build-Depends alone (apt-get build-dep), dpkg-buildpackage builds the .deb
+# from the source tarball: the same bytes as the release's, so Build-Depends
+# lacks nothing.
 #
 # Only the bare root is cached between runs, as a tarball under
 # /var/cache/vorlantxcf-clean-room; nothing the project installs is kept.
@@ -51,7 +55,7 @@ refresh=false
 for arg in "$@"; do
   case "$arg" in
     --refresh-root) refresh=true ;;
-    -h|--help) sed -n '2,42p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,46p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "clean-room: unknown argument $arg (see --help)" >&2; exit 2 ;;
   esac
 done
