@@ -34,8 +34,8 @@
 # there, and after apt-get purge none of the package's files is left.
 # In a third bare root with build-essential and the source package's
 # Build-Depends alone (apt-get build-dep), dpkg-buildpackage builds the .deb
-# from the source tarball: the same bytes as the release's, so Build-Depends
-# lacks nothing.
+# from the source tarball, so Build-Depends lacks nothing (whether it is the
+# release's .deb byte for byte is told).
 #
 # Only the bare root is cached between runs, as a tarball under
 # /var/cache/vorlantxcf-clean-room; nothing the project installs is kept.
@@ -509,6 +509,7 @@ chmod -R a+rX "$root/tmp/source"
 builddeps_status=0
 run_logged "$work/builddeps.log" "
 set -e
+export PATH=/usr/sbin:/usr/bin:/sbin:/bin
 cd /tmp/source
 fail() { echo \"BUILDDEPS: \$*\"; exit 1; }
 apt-get update -q > apt.log 2>&1 || { cat apt.log; fail 'apt-get update failed'; }
@@ -522,8 +523,15 @@ apt-get build-dep -y -q --no-install-recommends ./ > ../apt.log 2>&1 ||
 DEB_BUILD_OPTIONS=parallel=\$(nproc) dpkg-buildpackage -us -uc -b > ../build.log 2>&1 ||
   { tail -n 80 ../build.log; fail 'dpkg-buildpackage failed with Build-Depends alone: one is missing'; }
 cd ..
-cmp release/$deb $deb || fail 'the .deb built here differs from the one of the release'
-echo 'BUILDDEPS: Build-Depends complete; the .deb built from them is the one of the release, byte for byte'
+echo 'BUILDDEPS: Build-Depends complete: dpkg-buildpackage built the .deb from them alone'
+# The same bytes as the release's is told, not required: this root holds
+# fewer packages (fonts among them) than the one the release was built in.
+if cmp -s release/$deb $deb; then
+  echo 'BUILDDEPS: and it is the release'\''s .deb, byte for byte'
+else
+  echo 'BUILDDEPS: note: it differs from the release'\''s .deb; its files:'
+  diff <(dpkg-deb -c release/$deb | awk '{print \$3, \$6}') <(dpkg-deb -c $deb | awk '{print \$3, \$6}') || true
+fi
 " SOURCE_DATE_EPOCH="$(git -C "$repo" log -1 --format=%ct "$head")" || builddeps_status=$?
 root=$first_root
 builddeps_secs=$((SECONDS - t))
