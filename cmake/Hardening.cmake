@@ -1,8 +1,9 @@
 # The hardening Debian's own packages are built with (dpkg-buildflags):
 # checked buffer functions, stack protector, read-only relocations resolved
-# at start-up, position-independent programs. Turned on by the presets that
-# build the programs people install (programs: run.sh, tools/release.sh and
-# the .deb). None of it changes arithmetic: the engine's bits stay the same.
+# at start-up, position-independent programs. Turned on by the preset that
+# builds the programs people run from the source (programs: run.sh); the
+# .deb gets the same and more from dpkg-buildflags (debian/rules). None of it
+# changes arithmetic: the engine's bits stay the same.
 option(VXCF_HARDEN "Build with the hardening flags of Debian's packages (Linux only)" OFF)
 if(NOT VXCF_HARDEN)
   return()

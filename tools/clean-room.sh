@@ -8,12 +8,20 @@
 # an empty environment and no standard input, runs ./test.sh, then ./run.sh
 # under QT_QPA_PLATFORM=offscreen for 15 s (the window run passes when the
 # window is still up at the end and nothing it printed is an error), then
-# tools/release.sh, which reuses the builds of the two scripts.
+# tools/release.sh, which reuses the builds of the two scripts. Then the
+# release is built a second time from its own fresh clone, in a folder of
+# another name and depth, under another time zone, umask and locale, reusing
+# no build (and running no tests): every file of dist/ must be the same
+# bytes as the first build's, and diffoscope shows where one is not.
 #
 # The Windows archive is unpacked and its vorlantxcf-cli.exe converts the
 # sample it carries under wine in that same root, where ./test.sh has installed wine and
 # its windows build has made a wine prefix: a second root would install wine
-# and make a prefix again for nothing.
+# and make a prefix again for nothing. Each wine phase has a prefix of its
+# own (a copy of that one), starts its wineserver persistent before the first
+# wine program and stops it at the end, so no program meets a server that is
+# shutting down; on a virtual display the server has ended before the
+# display goes.
 # The MSI is installed silently under wine in that root too, in a copy of the
 # same prefix: the installed vorlantxcf-cli.exe converts the sample byte for
 # byte, the installed window is started from its install folder on a virtual
@@ -24,6 +32,10 @@
 # sample the package installs byte for byte as samples/example-arta.txt and draws a --plot
 # picture, the installed window runs offscreen for 15 s, the man pages are
 # there, and after apt-get purge none of the package's files is left.
+# In a third bare root with build-essential and the source package's
+# Build-Depends alone (apt-get build-dep), dpkg-buildpackage builds the .deb
+# from the source tarball, so Build-Depends lacks nothing (whether it is the
+# release's .deb byte for byte is told).
 #
 # Only the bare root is cached between runs, as a tarball under
 # /var/cache/vorlantxcf-clean-room; nothing the project installs is kept.
@@ -43,7 +55,7 @@ refresh=false
 for arg in "$@"; do
   case "$arg" in
     --refresh-root) refresh=true ;;
-    -h|--help) sed -n '2,36p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,46p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "clean-room: unknown argument $arg (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -219,9 +231,11 @@ print_times() {
   if [ -n "$test_times" ]; then printf ', %s' "$test_times"; else printf ', ./test.sh %d s' "$test_secs"; fi
   [ -n "${window_secs:-}" ] && printf ', window %d s' "$window_secs"
   [ -n "${release_secs:-}" ] && printf ', release.sh %d s' "$release_secs"
+  [ -n "${rebuild_secs:-}" ] && printf ', release.sh again elsewhere %d s' "$rebuild_secs"
   [ -n "${wine_secs:-}" ] && printf ', Windows zip under wine %d s' "$wine_secs"
   [ -n "${msi_secs:-}" ] && printf ', MSI under wine %d s' "$msi_secs"
   [ -n "${install_secs:-}" ] && printf ', .deb in a second root %d s' "$install_secs"
+  [ -n "${builddeps_secs:-}" ] && printf ', source package in a third root %d s' "$builddeps_secs"
   printf ' (whole check %d s)\n' "$((SECONDS - start_all))"
 }
 if [ "$test_status" -ne 0 ]; then
@@ -271,6 +285,40 @@ if [ "$release_status" -ne 0 ]; then
   verdict_fail "tools/release.sh ended with status $release_status ($(grep '^release: FAIL' "$work/release.log" | tail -n 1))"
 fi
 
+# --- Phase: the release again, elsewhere, compared byte for byte -----------
+say "tools/release.sh again: a fresh clone in another folder, another time zone, umask and locale"
+t=$SECONDS
+rebuild_status=0
+run_logged "$work/rebuild.log" '
+set -e
+again=/var/tmp/release-again/of/vorlantxcf
+rm -rf /var/tmp/release-again
+mkdir -p "${again%/*}"
+umask 077
+git clone -q /src "$again"
+cd "$again"
+git checkout -q --detach "$HEAD_COMMIT"
+TZ=CHAST-12:45 LANG=de_DE.UTF-8 tools/release.sh # a zone of its own (POSIX form: no tzdata needed)
+cd dist
+diff <(ls /src/dist) <(ls) || { echo "AGAIN: the second build wrote other files (lines marked > are its own)"; exit 1; }
+same=yes
+for f in *; do
+  if ! cmp -s "$f" "/src/dist/$f"; then
+    same=no
+    echo "AGAIN: $f differs from the first build; diffoscope (head):"
+    diffoscope --text - --max-report-size 200000 "/src/dist/$f" "$f" | head -n 150 || true
+  fi
+done
+[ "$same" = yes ] || { echo "AGAIN: the second build is not the same bytes"; exit 1; }
+echo "AGAIN: every file of dist/ the same bytes in both builds:"
+cat SHA256SUMS
+' HEAD_COMMIT="$head" || rebuild_status=$?
+rebuild_secs=$((SECONDS - t))
+if [ "$rebuild_status" -ne 0 ]; then
+  print_times
+  verdict_fail "the release does not rebuild to the same bytes ($(grep '^AGAIN:\|^release: FAIL' "$work/rebuild.log" | tail -n 1))"
+fi
+
 # --- Phase: the Windows archive under wine, in the same root ----------------
 say "the Windows zip: vorlantxcf-cli.exe under wine on the sample"
 t=$SECONDS
@@ -279,15 +327,22 @@ run_logged "$work/wine.log" '
 set -e
 rm -rf /tmp/win && mkdir /tmp/win && cd /tmp/win
 unzip -q /src/dist/vorlantxcf-*-windows-x64.zip
-# The prefix that the windows build of ./test.sh made (build/windows/wine-run)
-# saves the minute a new one takes; a plain wine otherwise.
-if [ -x /src/build/windows/wine-run ]; then
-  wine=/src/build/windows/wine-run
+# A copy of the prefix that the windows build of ./test.sh made saves the
+# minute a new one takes; a new one otherwise.
+export WINEPREFIX=/tmp/zip-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$WINEPREFIX"
+if [ -f /src/build/windows/wine-prefix/system.reg ]; then
+  cp -a /src/build/windows/wine-prefix "$WINEPREFIX"
 else
-  export WINEPREFIX=/tmp/wine-prefix WINEDEBUG=-all
-  wine=wine
+  mkdir -p "$WINEPREFIX"
 fi
-"$wine" ./vorlantxcf-cli.exe -f Arta -o example-arta.txt example.xcf
+# The server, and the services wine keeps beside it, start here with no
+# output of their own: they stay until the end and must not hold open the
+# output of a command whose end is awaited. wineboot makes a missing prefix.
+wineserver -p </dev/null >/dev/null 2>&1
+trap "wineserver -k 2>/dev/null; wineserver -w" EXIT
+wineboot </dev/null >/dev/null 2>&1
+wine ./vorlantxcf-cli.exe -f Arta -o example-arta.txt example.xcf
 cmp example-arta.txt /src/samples/example-arta.txt
 echo "WINE: vorlantxcf-cli.exe converted the sample byte for byte"
 ' || wine_status=$?
@@ -301,8 +356,23 @@ fi
 say "the MSI: silent install under wine, the installed programs, silent removal"
 t=$SECONDS
 msi_status=0
-run_logged "$work/msi.log" '
+# The whole phase on one virtual display of its own, which outlives its
+# wineserver: the script's last act, before it takes the display down, is
+# to stop the server and wait until it has ended.
+cat > "$root/tmp/msi-phase.sh" <<'PHASE'
 set -e
+# Xvfb picks a free display number itself (-displayfd) and writes it once the
+# display takes connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>/tmp/msi-display 2>/tmp/msi-xvfb.log &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 200); do
+  [ -s /tmp/msi-display ] && break
+  kill -0 "$xvfb" 2>/dev/null || { cat /tmp/msi-xvfb.log; echo "MSI: Xvfb did not start"; exit 1; }
+  sleep 0.05
+done
+[ -s /tmp/msi-display ] || { echo "MSI: Xvfb gave no display number within 10 s"; exit 1; }
+export DISPLAY=":$(head -n 1 /tmp/msi-display)"
 msi=$(ls /src/dist/vorlantxcf-*-windows-x64.msi)
 # A copy of the prefix the windows build made (a new one otherwise), so that
 # what the MSI leaves behind is measured against a known state.
@@ -311,9 +381,21 @@ rm -rf "$WINEPREFIX"
 if [ -f /src/build/windows/wine-prefix/system.reg ]; then
   cp -a /src/build/windows/wine-prefix "$WINEPREFIX"
 else
-  wineboot --init
+  mkdir -p "$WINEPREFIX"
 fi
-wineserver -w
+# One persistent server at a time. It starts with the services wine keeps
+# beside it, with no output of their own: they stay until it stops and must
+# not hold open the output of a command whose end is awaited (wineboot also
+# makes a missing prefix). The registry files are written when it stops, so
+# it is stopped, and waited for, before they are read.
+server_start() {
+  wineserver -p </dev/null >/dev/null 2>&1
+  wineboot </dev/null >/dev/null 2>&1
+}
+server_stop() { wineserver -k 2>/dev/null || true; wineserver -w; }
+trap 'server_stop; kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
+server_start
+server_stop
 c="$WINEPREFIX/drive_c"
 traces() { # every file of the prefix, and the registry lines that name the product
   find "$c" | sort
@@ -321,8 +403,8 @@ traces() { # every file of the prefix, and the registry lines that name the prod
 }
 traces > /tmp/msi-before
 
+server_start
 wine msiexec /i "$msi" /qn
-wineserver -w
 dir="$c/Program Files/VorlantXCF"
 for f in vorlantxcf.exe vorlantxcf-cli.exe html/index.html samples/example.xcf LICENSE.txt NOTICES.txt README.txt; do
   [ -f "$dir/$f" ] || { echo "MSI: the install lacks $f"; exit 1; }
@@ -339,22 +421,24 @@ wine ./vorlantxcf-cli.exe -f Arta -o /tmp/msi-arta.txt samples/example.xcf
 cmp /tmp/msi-arta.txt /src/samples/example-arta.txt
 echo "MSI: the installed vorlantxcf-cli.exe converted the sample byte for byte"
 caption="VorlantXCF, V 0.98"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
-  wine ./vorlantxcf.exe & window=\$!
-  wine /src/build/windows/tests/win32/win32_window_probe.exe \"$caption\" 560 691 90; found=\$?
-  wait \$window && exit \$found"
+wine ./vorlantxcf.exe & window=$!
+found=0
+wine /src/build/windows/tests/win32/win32_window_probe.exe "$caption" 560 691 90 || found=$?
+wait $window || { echo "MSI: the installed window ended with status $?"; exit 1; }
+[ "$found" -eq 0 ] || { echo "MSI: the installed window was not found as \"$caption\" (probe status $found)"; exit 1; }
 echo "MSI: the installed window opened as \"$caption\" and closed"
 cd /
 
 wine msiexec /x "$msi" /qn
-wineserver -w
+server_stop
 # The system keeps its own (now empty) folder for installers.
 traces | grep -v "^$c/windows/Installer\$" > /tmp/msi-after
 if ! diff /tmp/msi-before /tmp/msi-after; then
   echo "MSI: the removal left the lines marked > above"; exit 1
 fi
 echo "MSI: installed, used and removed silently; nothing of it left"
-' || msi_status=$?
+PHASE
+run_logged "$work/msi.log" 'bash /tmp/msi-phase.sh' || msi_status=$?
 msi_secs=$((SECONDS - t))
 if [ "$msi_status" -ne 0 ]; then
   print_times
@@ -408,7 +492,50 @@ echo 'INSTALL: installed, converted, drawn, shown and purged cleanly'
 " || install_status=$?
 root=$first_root
 install_secs=$((SECONDS - t))
-print_times
-[ "$install_status" -eq 0 ] || verdict_fail "the .deb in a second bare root: $(grep '^INSTALL:' "$work/install.log" | tail -n 1)"
+if [ "$install_status" -ne 0 ]; then
+  print_times
+  verdict_fail "the .deb in a second bare root: $(grep '^INSTALL:' "$work/install.log" | tail -n 1)"
+fi
 
-printf '\nclean-room: PASS: ./test.sh, ./run.sh, tools/release.sh, the Windows zip and MSI under wine and the .deb installed and purged on bare Debian 12 roots, HEAD %s, %d s\n' "${head:0:12}" "$((SECONDS - start_all))"
+# --- Phase: the source package from its Build-Depends alone ----------------
+say "the source package in a third bare Debian 12 root: Build-Depends and build-essential alone"
+t=$SECONDS
+root="$work/root3"
+prepare_root "$root"
+mkdir -p "$root/tmp/source/release"
+cp "$first_root/src/dist/"vorlantxcf-*.tar.gz "$root/tmp/source/"
+cp "$first_root/src/dist/$deb" "$root/tmp/source/release/"
+chmod -R a+rX "$root/tmp/source"
+builddeps_status=0
+run_logged "$work/builddeps.log" "
+set -e
+export PATH=/usr/sbin:/usr/bin:/sbin:/bin
+cd /tmp/source
+fail() { echo \"BUILDDEPS: \$*\"; exit 1; }
+apt-get update -q > apt.log 2>&1 || { cat apt.log; fail 'apt-get update failed'; }
+tar -xzf vorlantxcf-*.tar.gz
+cd vorlantxcf-*/
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y -q --no-install-recommends build-essential > ../apt.log 2>&1 ||
+  { cat ../apt.log; fail 'apt-get install build-essential failed'; }
+apt-get build-dep -y -q --no-install-recommends ./ > ../apt.log 2>&1 ||
+  { cat ../apt.log; fail 'apt-get build-dep failed on debian/control'; }
+DEB_BUILD_OPTIONS=parallel=\$(nproc) dpkg-buildpackage -us -uc -b > ../build.log 2>&1 ||
+  { tail -n 80 ../build.log; fail 'dpkg-buildpackage failed with Build-Depends alone: one is missing'; }
+cd ..
+echo 'BUILDDEPS: Build-Depends complete: dpkg-buildpackage built the .deb from them alone'
+# The same bytes as the release's is told, not required: this root holds
+# fewer packages (fonts among them) than the one the release was built in.
+if cmp -s release/$deb $deb; then
+  echo 'BUILDDEPS: and it is the release'\''s .deb, byte for byte'
+else
+  echo 'BUILDDEPS: note: it differs from the release'\''s .deb; its files:'
+  diff <(dpkg-deb -c release/$deb | awk '{print \$3, \$6}') <(dpkg-deb -c $deb | awk '{print \$3, \$6}') || true
+fi
+" SOURCE_DATE_EPOCH="$(git -C "$repo" log -1 --format=%ct "$head")" || builddeps_status=$?
+root=$first_root
+builddeps_secs=$((SECONDS - t))
+print_times
+[ "$builddeps_status" -eq 0 ] || verdict_fail "the source package in a third bare root: $(grep '^BUILDDEPS:' "$work/builddeps.log" | tail -n 1)"
+
+printf '\nclean-room: PASS: ./test.sh, ./run.sh, tools/release.sh twice to the same bytes, the Windows zip and MSI under wine, the .deb installed and purged and built from its Build-Depends alone on bare Debian 12 roots, HEAD %s, %d s\n' "${head:0:12}" "$((SECONDS - start_all))"

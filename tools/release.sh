@@ -2,9 +2,10 @@
 # Builds every release artifact from the committed tree into dist/, checks
 # each, and only then writes dist/SHA256SUMS:
 #
-#   vorlantxcf_<version>_amd64.deb         the programs for Debian 12 (CPack DEB,
-#                                          preset programs), checked by lintian,
-#                                          desktop-file-validate, appstreamcli
+#   vorlantxcf_<version>_amd64.deb         the programs for Debian 12, built by
+#                                          dpkg-buildpackage from debian/; its
+#                                          source package and .changes checked by
+#                                          lintian, desktop-file-validate, appstreamcli
 #   vorlantxcf-<version>-windows-x64.zip   vorlantxcf.exe, vorlantxcf-cli.exe (preset
 #                                          windows), the page, the guide (the help
 #                                          page), the sample, README.txt, licence, notices
@@ -13,22 +14,29 @@
 #   vorlantxcf-<version>.html              the web page alone (preset web)
 #   vorlantxcf-<version>.tar.gz            the source: git archive of HEAD
 #
-# The version is the one of CMakeLists.txt's project() line. Presets that are
-# already built (as in the clean room after ./test.sh and ./run.sh) are only
-# brought up to date, not built again. Each step prints its time; the last
+# The version is the one of CMakeLists.txt's project() line. The .deb is
+# built afresh, from the source package; the presets web and windows, where
+# already built (as in the clean room after ./test.sh), are only brought up
+# to date, not built again. Each step prints its time; the last
 # line is the verdict. It needs the packages of both parts of
 # tools/packages.txt (./test.sh installs them).
 #
+# The files are reproducible: built again from the same commit, in any
+# folder, at any time, under any time zone, umask or locale, they are the
+# same bytes. Every date written is the commit's (SOURCE_DATE_EPOCH, which
+# the first lines print), in UTC; file modes and orders are fixed.
+#
 # Usage: tools/release.sh [--allow-dirty]
 #   --allow-dirty   build even though the work tree has uncommitted changes
-#                   (the source archive still holds HEAD alone)
+#                   (the .deb takes the tracked files as they are; the
+#                   source archive still holds HEAD alone)
 source "$(dirname "$0")/setup.sh"
 
 allow_dirty=false
 for arg in "$@"; do
   case "$arg" in
     --allow-dirty) allow_dirty=true ;;
-    -h | --help) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,32p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown argument $arg (see --help)" ;;
   esac
 done
@@ -41,9 +49,16 @@ command -v git >/dev/null && git rev-parse --git-dir >/dev/null 2>&1 ||
 if [ -n "$(git status --porcelain --untracked-files=no)" ] && ! $allow_dirty; then
   fail "the work tree has uncommitted changes; commit them, or pass --allow-dirty"
 fi
+# Every date in the artifacts is the commit's: dpkg-buildpackage (and the
+# tools it runs), rcc and gzip read SOURCE_DATE_EPOCH; the zip, the cabinet
+# in the MSI and the MSI's summary take it from the files' times and the
+# clock, set to it below.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct HEAD)
+export SOURCE_DATE_EPOCH TZ=UTC
+umask 022
 version=$(sed -n 's/^project(VorlantXCF VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no version in the project() line of CMakeLists.txt"
-for tool in cpack dpkg-deb dpkg-shlibdeps fakeroot lintian desktop-file-validate appstreamcli zip unzip file sha256sum wixl msiinfo x86_64-w64-mingw32-objdump; do
+for tool in dpkg-buildpackage dpkg-deb dh lintian desktop-file-validate appstreamcli zip unzip file sha256sum wixl msiinfo msibuild faketime python3 x86_64-w64-mingw32-objdump; do
   command -v "$tool" >/dev/null || fail "$tool is missing: install the [test] part of tools/packages.txt (./test.sh does)"
 done
 
@@ -57,10 +72,25 @@ rm -rf "$dist"
 mkdir -p "$dist"
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-printf 'release: VorlantXCF %s from %s into dist/\n' "$version" "$(git rev-parse --short HEAD)"
+commit=$(git rev-parse HEAD)
+printf 'release: VorlantXCF %s from commit %s into dist/\n' "$version" "$commit"
+printf 'release: SOURCE_DATE_EPOCH=%s (%s, the commit'"'"'s date)\n' "$SOURCE_DATE_EPOCH" "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC')"
 
 # --- Builds -----------------------------------------------------------------
-build_preset programs
+# The .deb from the source package, built afresh from the committed tree (with
+# --allow-dirty: from the tracked files as they are) in a folder of its own.
+phase "build (.deb: dpkg-buildpackage)"
+tree=HEAD
+if $allow_dirty; then tree=$(git stash create); [ -n "$tree" ] || tree=HEAD; fi
+mkdir "$stage/debian"
+git archive --prefix="vorlantxcf-${version}/" "$tree" | tar -x -C "$stage/debian"
+(cd "$stage/debian/vorlantxcf-${version}" && DEB_BUILD_OPTIONS="parallel=$JOBS" dpkg-buildpackage -us -uc) \
+  > "$stage/dpkg-buildpackage.log" 2>&1 ||
+  { tail -n 80 "$stage/dpkg-buildpackage.log"; fail "dpkg-buildpackage did not build the package from debian/"; }
+changes="$stage/debian/vorlantxcf_${version}_amd64.changes"
+cp "$stage/debian/$deb" "$dist/$deb" || fail "dpkg-buildpackage made no $deb: $(ls "$stage/debian")"
+mkdir "$stage/deb"
+dpkg-deb -x "$dist/$deb" "$stage/deb"
 phase "build (web page)"
 cmake --preset web
 cmake --build --preset web -j "$JOBS" --target vorlantxcf-web-site
@@ -74,11 +104,6 @@ win=build/windows/win32/vorlantxcf.exe
 for f in "$exe" "$win"; do [ -f "$f" ] || fail "the windows preset did not make $f"; done
 
 # --- The artifacts ----------------------------------------------------------
-phase "package (.deb)"
-(cd build/programs && fakeroot cpack -G DEB -B "$stage/cpack") > "$stage/cpack.log" 2>&1 ||
-  { cat "$stage/cpack.log"; fail "cpack did not make the .deb"; }
-mv "$stage/cpack/$deb" "$dist/$deb" || fail "cpack made no $deb: $(ls "$stage/cpack")"
-
 phase "package (page, zip, source)"
 cp build/web/site/index.html "$dist/$html"
 mkdir "$stage/zip"
@@ -86,7 +111,7 @@ cp "$exe" "$stage/zip/vorlantxcf-cli.exe"
 cp "$win" "$stage/zip/vorlantxcf.exe"
 # The help page the window's HELP opens: html\index.html beside it, as installed.
 mkdir "$stage/zip/html"
-cp build/programs/app/html/index.html "$stage/zip/html/index.html"
+cp "$stage/deb/usr/share/vorlantxcf/html/index.html" "$stage/zip/html/index.html"
 cp build/web/site/index.html "$stage/zip/vorlantxcf.html"
 cp samples/example.xcf "$stage/zip/example.xcf"
 # Windows users read text files with CR LF line ends.
@@ -95,6 +120,11 @@ sed "s/@VERSION@/$version/" packaging/windows/README.txt.in > "$stage/README.lf"
 crlf "$stage/README.lf" "$stage/zip/README.txt"
 crlf LICENSE "$stage/zip/LICENSE.txt"
 crlf NOTICES.md "$stage/zip/NOTICES.txt"
+# The zip keeps each file's mode and time: the same for every build.
+find "$stage/zip" -type d -exec chmod 755 {} +
+find "$stage/zip" -type f -exec chmod 644 {} +
+chmod 755 "$stage/zip/vorlantxcf.exe" "$stage/zip/vorlantxcf-cli.exe"
+find "$stage/zip" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 (cd "$stage/zip" && zip -q -X -9 "$dist/$zip" vorlantxcf.exe vorlantxcf-cli.exe vorlantxcf.html html/index.html example.xcf README.txt LICENSE.txt NOTICES.txt)
 
 phase "package (msi)"
@@ -104,9 +134,24 @@ cp -r "$stage/zip/vorlantxcf.exe" "$stage/zip/vorlantxcf-cli.exe" "$stage/zip/ht
   "$stage/zip/README.txt" "$stage/zip/LICENSE.txt" "$stage/zip/NOTICES.txt" "$stage/msi/"
 cp samples/example.xcf "$stage/msi/samples/"
 cp build/windows/win32/vorlantxcf.ico "$stage/msi/"
-(cd "$stage/msi" && wixl --arch x64 -D Version="$version.0" -D Stage=. -o "$dist/$msi" \
+find "$stage/msi" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+# The codes wixl would draw at random are derived instead: the product code
+# from the version (one per version, so a newer one replaces it), the
+# package code from the commit. wixl dates the summary by the clock, which
+# faketime stops at the commit's date; msibuild then sets the package code.
+uuid5() { python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' "$@"; }
+upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' packaging/windows/vorlantxcf.wxs)
+[ -n "$upgrade_code" ] || fail "packaging/windows/vorlantxcf.wxs has no UpgradeCode"
+product_code=$(uuid5 "$upgrade_code" "product $version")
+package_code=$(uuid5 "$upgrade_code" "package $version $commit")
+(cd "$stage/msi" && faketime "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')" \
+  wixl --arch x64 -D Version="$version.0" -D ProductCode="$product_code" -D Stage=. -o "$dist/$msi" \
   "$VXCF_ROOT/packaging/windows/vorlantxcf.wxs") > "$stage/wixl.log" 2>&1 ||
   { cat "$stage/wixl.log"; fail "wixl did not make the MSI"; }
+msi_subject=$(sed -n 's/^Subject: //p' <(msiinfo suminfo "$dist/$msi"))
+msi_template=$(sed -n 's/^Template: //p' <(msiinfo suminfo "$dist/$msi"))
+msibuild "$dist/$msi" -s "$msi_subject" "The VorlantXCF authors" "$msi_template" "{$package_code}" ||
+  fail "msibuild did not set the MSI's package code"
 git archive --format=tar.gz --prefix="vorlantxcf-${version}/" -o "$dist/$src" HEAD
 
 # --- Checks -----------------------------------------------------------------
@@ -130,16 +175,15 @@ for f in usr/bin/vorlantxcf usr/bin/vorlantxcf-cli usr/bin/vorlantxcf-plot \
   grep -q " \./$f\$" "$stage/contents" || fail "the .deb lacks /$f"
 done
 if grep -qvx 'root/root' <(awk '{print $2}' "$stage/contents"); then fail "the .deb holds files not owned by root"; fi
-mkdir "$stage/deb"
-dpkg-deb -x "$dist/$deb" "$stage/deb"
 "$stage/deb/usr/bin/vorlantxcf-cli" -f Arta -o "$stage/first.txt" "$stage/deb/usr/share/doc/vorlantxcf/examples/example.xcf" ||
   fail "the README's first conversion fails on the .deb's sample"
 desktop-file-validate "$stage/deb/usr/share/applications/vorlantxcf.desktop"
 appstreamcli validate --no-net "$stage/deb/usr/share/metainfo/org.vorlantxcf.VorlantXCF.metainfo.xml"
-lintian -I --fail-on error --tag-display-limit 0 "$dist/$deb" > "$stage/lintian" 2> "$stage/lintian.err" ||
-  { cat "$stage/lintian" "$stage/lintian.err"; fail "lintian reports errors in the .deb"; }
+# The .changes names the source package and the binary ones: lintian checks all.
+lintian -I --fail-on error,warning --tag-display-limit 0 "$changes" > "$stage/lintian" 2> "$stage/lintian.err" ||
+  { cat "$stage/lintian" "$stage/lintian.err"; fail "lintian reports errors or warnings in the source package or the .deb"; }
 if grep -E ': (hardening-|binary-has-unneeded-section)' "$stage/lintian"; then
-  fail "the .deb's programs lack the hardening of Debian's packages (cmake/Hardening.cmake) or keep their .comment section"
+  fail "the .deb's programs lack the hardening of Debian's packages (debian/rules) or keep their .comment section"
 fi
 if [ -s "$stage/lintian" ]; then
   echo "lintian:"
@@ -177,6 +221,13 @@ grep -q "^ProductVersion[[:space:]]$version.0" <(msiinfo export "$dist/$msi" Pro
 msiinfo export "$dist/$msi" File | tr -d '\r' | awk -F'\t' 'NR > 3 {print $3}' | sed 's/^.*|//' | sort > "$stage/msi.list"
 printf '%s\n' LICENSE.txt NOTICES.txt README.txt example.xcf index.html vorlantxcf-cli.exe vorlantxcf.exe |
   diff - "$stage/msi.list" || fail "the MSI does not install exactly the seven files"
+grep -q "^ProductCode[[:space:]]{$product_code}" <(msiinfo export "$dist/$msi" Property) ||
+  fail "the MSI's ProductCode is not the one derived from its version"
+grep -qx "Revision number (UUID): {$package_code}" <(msiinfo suminfo "$dist/$msi") ||
+  fail "the MSI's package code is not the one derived from the commit"
+msi_created=$(sed -n 's/^Created: //p' <(msiinfo suminfo "$dist/$msi"))
+[ "$(date -u -d "$msi_created" +%s)" = "$SOURCE_DATE_EPOCH" ] ||
+  fail "the MSI is dated $msi_created, not by the commit"
 grep -q "INSTALLDIR" <(msiinfo export "$dist/$msi" Shortcut) || fail "the MSI's shortcut does not start in the install folder"
 
 phase "checksums"
