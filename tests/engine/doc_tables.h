@@ -65,7 +65,22 @@ inline std::string withoutTags(const std::string& raw) {
     return content;
 }
 
-// The cells of the HTML table with id `id`, tags left out.
+// `text` with each run of white space one space, as a browser shows it: a
+// long cell may go on on the next line of the file.
+inline std::string collapsedSpace(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        const bool space = ch == ' ' || ch == '\n' || ch == '\t' || ch == '\r';
+        if (!space)
+            out += ch;
+        else if (out.empty() || out.back() != ' ')
+            out += ' ';
+    }
+    return out;
+}
+
+// The cells of the HTML table with id `id`, tags left out, white space as
+// a browser shows it.
 inline Rows htmlTable(const std::string& text, const std::string& id) {
     Rows rows;
     const auto start = text.find("<table id=\"" + id + "\">");
@@ -79,7 +94,8 @@ inline Rows htmlTable(const std::string& text, const std::string& id) {
              cell = table.find("<t", cell + 1)) {
             const std::size_t open = table.find('>', cell) + 1;
             const std::size_t close = table.find("</t", open);
-            rows.back().push_back(trimmed(withoutTags(table.substr(open, close - open))));
+            rows.back().push_back(
+                trimmed(collapsedSpace(withoutTags(table.substr(open, close - open)))));
             cell = close;
         }
     }

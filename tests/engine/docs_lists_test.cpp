@@ -386,3 +386,15 @@ TEST(DocsLists, EveryWarningKindIsDocumented) {
     EXPECT_EQ(items, kinds) << "html/index.html, \"Warnings about the result\": one item per "
                                "WarningKind";
 }
+
+// The guide ships in the Debian source package, where lintian takes an HTML
+// file with a line over 512 characters for a minified one with its source
+// missing (an error that stops the release): a long row goes on on the next
+// line.
+TEST(DocsLists, GuideLinesFitDebiansCheck) {
+    constexpr std::size_t kLintianLongLine = 512; // characters, lintian's "very long line"
+    std::istringstream guide(fileText("html/index.html"));
+    std::string line;
+    for (int number = 1; std::getline(guide, line); ++number)
+        EXPECT_LE(line.size(), kLintianLongLine) << "html/index.html:" << number;
+}
