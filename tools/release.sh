@@ -200,7 +200,7 @@ for f in "$exe" "$win"; do
   grep -q 'PE32+ executable.*x86-64' <(file -b "$f") || fail "$f is no 64-bit Windows program: $(file -b "$f")"
   # Static: nothing beside the program but what every Windows has.
   extra=$(x86_64-w64-mingw32-objdump -p "$f" | sed -n 's/^\tDLL Name: //p' | tr '[:upper:]' '[:lower:]' |
-    grep -v -x -E '(kernel32|user32|gdi32|advapi32|comctl32|comdlg32|ole32|oleaut32|shell32|shcore|msvcrt|ws2_32)\.dll' || true)
+    grep -v -x -E '(kernel32|user32|gdi32|advapi32|comctl32|comdlg32|ole32|oleaut32|oleacc|shell32|shcore|msvcrt|ws2_32)\.dll' || true)
   [ -z "$extra" ] || fail "$f needs DLLs that Windows does not bring: $extra"
 done
 grep -qv $'\r$' <(unzip -p "$dist/$zip" README.txt) && fail "README.txt in the zip has a line without CR LF"
